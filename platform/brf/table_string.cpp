@@ -1,0 +1,37 @@
+#include "platform/brf/table_string.hpp"
+
+#include <deque>
+#include <mutex>
+#include <ostream>
+#include <unordered_map>
+
+namespace brf {
+
+template <class Char>
+BasicTableString<Char>::BasicTableString(View text) {
+  struct Table {
+    std::mutex mutex;
+    std::deque<Entry> entries;
+    std::unordered_map<View, Entry const*> index;
+  };
+  // Never destroyed: the destructors of other statics may still read their strings.
+  static Table& table = *new Table;
+
+  if (text.empty()) return;
+  std::lock_guard const lock(table.mutex);
+  if (auto const found = table.index.find(text); found != table.index.end()) {
+    entry_ = found->second;
+    return;
+  }
+  entry_ = &table.entries.emplace_back(Entry{brf::hash_value(text), std::basic_string<Char>(text)});
+  table.index.emplace(entry_->text, entry_);
+}
+
+template class BasicTableString<char>;
+template class BasicTableString<char16_t>;
+
+std::ostream& operator<<(std::ostream& stream, BasicTableString<char> const& text) {
+  return stream << text.view();
+}
+
+}  // namespace brf
