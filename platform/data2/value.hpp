@@ -63,6 +63,11 @@ std::istream& operator>>(std::istream& stream, Id& id);
 
 }  // namespace linear_affine
 
+/// The factor between two units and, for the kind Affine, the offset. Raises a message for different
+/// dimensions.
+units2::core::Conversion conversion(units2::core::Expr const& from, units2::core::Expr const& to,
+                                    linear_affine::Id kind);
+
 /// The value's array.
 lang::core::Constant to_constant(Value const& value);
 

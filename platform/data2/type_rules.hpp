@@ -1,0 +1,97 @@
+// The terms in which an overload declares its constraints and types. A number in a term is the position
+// of an argument in that declaration.
+#pragma once
+
+#include "platform/data2/value.hpp"
+
+namespace data2::core {
+
+// clang-format off
+struct ArgDataType { std::size_t argument; };
+struct CommonDataType { std::size_t first, second; };
+struct ArgSize { std::size_t argument; };
+struct ArgUnit { std::size_t argument; };
+struct CommonUnit { std::size_t first, second; };
+
+/// A fixed product of named units; by default of none, which is the unit 1.
+struct UnitProduct { units2::core::Expr unit; };
+// clang-format on
+
+using DataTypeExpr = brf::TaggedUnion<lang::core::type::Id, ArgDataType, CommonDataType>;
+using SizeExpr = brf::TaggedUnion<lang::core::ArraySize, ArgSize>;
+using UnitExpr = brf::TaggedUnion<UnitProduct, ArgUnit, CommonUnit>;
+
+struct TypeCtor {
+  TypeCtor(DataTypeExpr dataType, SizeExpr size, UnitExpr unit)
+      : dataType(std::move(dataType)), size(std::move(size)), unit(std::move(unit)) {}
+
+  DataTypeExpr dataType;
+  SizeExpr size;
+  UnitExpr unit;
+};
+
+/// There is one way to make a type.
+using TypeExpr = TypeCtor;
+
+class ConstantExpr;
+using ConstantExprs = lang::core::tmpl::Expressions<ConstantExpr>;
+
+// clang-format off
+struct Commensurate { std::size_t first, second; };
+struct SameSize { std::size_t first, second; };
+struct IsScalar { std::size_t argument; };
+// clang-format on
+
+/// Whether the unit is 1.
+struct Unitless {
+  explicit Unitless(UnitExpr unit) : unit(std::move(unit)) {}
+
+  UnitExpr unit;
+};
+
+/// The number of a data type.
+struct FromDataType {
+  explicit FromDataType(DataTypeExpr dataType) : dataType(std::move(dataType)) {}
+
+  DataTypeExpr dataType;
+};
+
+struct Equality {
+  Equality(ConstantExpr const& left, ConstantExpr const& right);
+
+  ConstantExprs operands;
+};
+
+/// A number that follows from the arguments' types. As a constraint it holds when it is not 0.
+class ConstantExpr
+    : public brf::TaggedUnion<Commensurate, SameSize, IsScalar, Unitless, FromDataType, Equality> {
+ public:
+  using TaggedUnion::TaggedUnion;
+};
+
+inline Equality::Equality(ConstantExpr const& left, ConstantExpr const& right) : operands{left, right} {}
+
+}  // namespace data2::core
+
+namespace data2::kel {
+
+inline core::DataTypeExpr arg_data_type(std::size_t i) { return core::ArgDataType{i}; }
+inline core::SizeExpr arg_size(std::size_t i) { return core::ArgSize{i}; }
+inline core::UnitExpr arg_unit(std::size_t i) { return core::ArgUnit{i}; }
+
+/// What the translator's type combiner gives.
+inline core::DataTypeExpr common_data_type(std::size_t i, std::size_t j) {
+  return core::CommonDataType{i, j};
+}
+
+/// What the translator's unit combiner gives; beside a constant zero without unit, the other's unit.
+inline core::UnitExpr common_unit(std::size_t i, std::size_t j) { return core::CommonUnit{i, j}; }
+
+/// A constant zero without unit is commensurate with everything.
+inline core::ConstantExprs commensurate_unit(std::size_t i, std::size_t j) {
+  return {core::Commensurate{i, j}};
+}
+inline core::ConstantExprs same_size(std::size_t i, std::size_t j) { return {core::SameSize{i, j}}; }
+inline core::ConstantExprs scalar(std::size_t i) { return {core::IsScalar{i}}; }
+
+}  // namespace data2::kel
