@@ -21,6 +21,7 @@ class Array {
   brf::SharedVector<T> const& elements() const { return elements_; }
 
   /// The shortest text that reads back exactly: "0.1", "1e+21", "Inf", "true", "[1, 2; 3, 4]", "[]".
+  /// The pages of an array of more than two dimensions stand side by side.
   std::string toUserString() const;
 
   static auto fields(auto& self) { return std::tie(self.size_, self.elements_); }
@@ -76,7 +77,7 @@ Type value_type(Constant const& constant);
 Constant make_constant(Type const& type);
 
 /// The constant in another data type; a scalar stays a scalar and an array an array. Raises a message for
-/// a value that the type cannot hold, such as a NaN as a logical.
+/// a tuple, and for a value that the type cannot hold, such as a NaN as a logical or 2.5 as an int.
 Constant convert(type::Id id, Constant const& constant);
 
 /// A scalar as a 1-by-1 array; any other constant as it is.

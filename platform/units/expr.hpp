@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "platform/brf/exception.hpp"
-
-namespace unit_manager {
-class Unit;
-}
+#include "platform/units/unit.hpp"
 
 namespace units2::core {
 
@@ -34,9 +31,11 @@ struct Info {
   bool affine;  // whether degC or degF is among the factors
   std::string text;
   std::uint64_t hash;
+  unit_manager::Scale scale;
 };
 
-/// A unit, in one pointer. Order, hash and fingerprint are those of its text.
+/// A unit, in one pointer. Order, hash and fingerprint are those of its text. Whatever makes a unit raises
+/// a message for an exponent or a scale too large or too small to compute with.
 class Expr {
  public:
   /// The unit 1.
@@ -78,7 +77,8 @@ struct Conversion {
   double offset = 0;
 };
 
-/// The offset is 0 unless one of the two is degC or degF alone. Raises a message for different dimensions.
+/// The offset is 0 unless one of the two is degC or degF alone. Raises a message for different dimensions,
+/// and for a factor that no double holds.
 Conversion conversion(Expr const& from, Expr const& to);
 
 /// Raises what `makeError` gives if the unit is affine.

@@ -23,12 +23,6 @@ class Context {
   Context() = default;
 };
 
-/// A named unit, such as "km".
-class Unit {
- public:
-  Context const& getContext() const { return Context::standard(); }
-};
-
 class UnitConversion {
  public:
   explicit UnitConversion(units2::core::Conversion conversion) : conversion_(conversion) {}
