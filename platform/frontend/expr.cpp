@@ -1,0 +1,45 @@
+#include "platform/frontend/expr.hpp"
+
+#include "platform/brf/stack_headroom.hpp"
+
+namespace korvane::compiler::core {
+namespace {
+
+bool is_closed(ExprUnion const& content) {
+  if (auto const* op = content.getIf<OpExpr>()) {
+    return op->opType() != OpExprType::Derivative && std::ranges::all_of(op->operands(), &Expr::isClosed);
+  }
+  return content.is<NumberLiteral>() || content.is<TextLiteral>() || content.is<ConcreteValueExpr>();
+}
+
+}  // namespace
+
+detail::ExprNode::~ExprNode() = default;
+
+void detail::ExprNode::summarize() noexcept {
+  hash = content.hash();
+  closed = is_closed(content);
+}
+
+brf::Ordering Expr::compare(Expr const& other) const {
+  if (isSameNode(other)) return brf::Ordering::Equal;
+  brf::check_stack_headroom();
+  return content().compare(other.content());
+}
+
+bool Expr::equals(Expr const& other) const {
+  if (isSameNode(other)) return true;
+  brf::check_stack_headroom();
+  return hash() == other.hash() && content().equals(other.content());
+}
+
+void Expr::incorporate(brf::Sink& sink) const {
+  brf::check_stack_headroom();
+  content().incorporate(sink);
+}
+
+brf::Range const& expr_range(Expr const& expr) {
+  return expr.visit([](Located const& alternative) -> brf::Range const& { return alternative.range(); });
+}
+
+}  // namespace korvane::compiler::core

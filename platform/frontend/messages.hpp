@@ -1,0 +1,17 @@
+// The messages of the front end.
+#pragma once
+
+#include "platform/brf/exception.hpp"
+
+namespace korvane::compiler::core::frontend_msg {
+
+inline constexpr std::string_view catalog = "brennic:frontend";
+
+// clang-format off
+BRF_MESSAGE(Hint, (std::u16string), "{0}");
+BRF_MESSAGE(InvalidAssertAction, (std::u16string), "The action of an assertion must be 0 (none), 1 (warning) or 2 (error), but it is {0}.");
+BRF_MESSAGE(SyntaxError, (std::string, std::u16string), "Expected {0}, but found {1}.");
+BRF_MESSAGE(UnknownOperator, (long), "There is no operator with the number {0}.");
+// clang-format on
+
+}  // namespace korvane::compiler::core::frontend_msg
