@@ -1,11 +1,13 @@
 // A map that keeps its entries in the order of insertion.
 #pragma once
 
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
 #include "platform/brf/protocol.hpp"
+#include "platform/brf/ref_count.hpp"
 
 namespace brf {
 
@@ -46,17 +48,17 @@ class SequenceMap {
   }
 
  private:
-  struct Data {
+  struct Data : RefCounted<Data> {
     std::vector<value_type> entries;
     std::unordered_map<Key, std::size_t, Hash> positions;
   };
 
   Data& edit() {
-    if (data_.use_count() != 1) data_ = std::make_shared<Data>(*data_);
+    if (!data_->unique()) data_ = new Data{{}, data_->entries, data_->positions};
     return *data_;
   }
 
-  std::shared_ptr<Data> data_ = std::make_shared<Data>();
+  boost::intrusive_ptr<Data> data_ = new Data;
 };
 
 }  // namespace brf

@@ -25,6 +25,8 @@ class SharedVector {
     reserve(count);
     while (size() < count) construct(element);
   }
+
+  /// Passes over the range twice, which rules out the iterators of a stream.
   template <std::input_iterator Iterator>
   SharedVector(Iterator first, Iterator last) : SharedVector() {
     reserve(static_cast<std::size_t>(std::distance(first, last)));

@@ -19,7 +19,7 @@ class BasicTableString {
   BasicTableString() = default;
   explicit BasicTableString(View text);
 
-  View view() const { return entry_ ? View(entry_->text) : View(); }
+  View view() const { return entry_ ? View(entry_->text) : View(&terminator, 0); }
   std::basic_string<Char> string() const { return std::basic_string<Char>(view()); }
   Char const* data() const { return view().data(); }
   std::size_t size() const { return view().size(); }
@@ -38,6 +38,8 @@ class BasicTableString {
     std::uint64_t hash;
     std::basic_string<Char> text;
   };
+
+  static constexpr Char terminator = 0;  // so that `data` is never null
 
   Entry const* entry_ = nullptr;  // null for the empty text
 };

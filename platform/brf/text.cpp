@@ -2,40 +2,49 @@
 
 #include <ios>
 
-#include <boost/locale/encoding_utf.hpp>
+#include <boost/locale/utf.hpp>
 
 #include "platform/brf/messages.hpp"
 
 namespace {
 
-namespace conv = boost::locale::conv;
+namespace utf = boost::locale::utf;
 
+/// Calls `on_error` for each code unit that begins no character, and goes on with the very next one.
 template <class To, class From>
-std::basic_string<To> convert(std::basic_string_view<From> text, conv::method_type on_error) {
-  return conv::utf_to_utf<To>(text.data(), text.data() + text.size(), on_error);
+std::basic_string<To> convert(std::basic_string_view<From> text, void (*on_error)()) {
+  std::basic_string<To> converted;
+  converted.reserve(text.size());
+  for (auto next = text.begin(); next != text.end();) {
+    auto const first = next;
+    utf::code_point const character = utf::utf_traits<From>::decode(next, text.end());
+    if (utf::is_valid_codepoint(character)) {
+      utf::utf_traits<To>::encode(character, std::back_inserter(converted));
+    } else {
+      on_error();
+      next = first + 1;
+    }
+  }
+  return converted;
 }
 
 }  // namespace
 
 std::u16string qx::i18n::to_ustring(std::string_view utf8) {
-  try {
-    return convert<char16_t>(utf8, conv::stop);
-  } catch (conv::conversion_error const&) {
-    throw brf::error<brf::msg::InvalidUtf8>();
-  }
+  return convert<char16_t>(utf8, [] { throw brf::error<brf::msg::InvalidUtf8>(); });
 }
 
 std::string qx::i18n::to_string(std::u16string_view utf16) {
-  try {
-    return convert<char>(utf16, conv::stop);
-  } catch (conv::conversion_error const&) {
-    throw brf::error<brf::msg::InvalidUtf16>();
-  }
+  return convert<char>(utf16, [] { throw brf::error<brf::msg::InvalidUtf16>(); });
 }
 
-std::u16string brf::to_ustring_lossy(std::string_view utf8) { return convert<char16_t>(utf8, conv::skip); }
+std::u16string brf::to_ustring_lossy(std::string_view utf8) {
+  return convert<char16_t>(utf8, [] {});
+}
 
-std::string brf::to_string_lossy(std::u16string_view utf16) { return convert<char>(utf16, conv::skip); }
+std::string brf::to_string_lossy(std::u16string_view utf16) {
+  return convert<char>(utf16, [] {});
+}
 
 void brf::setup_stream_locale(std::ios_base& stream) { stream.imbue(std::locale::classic()); }
 

@@ -38,21 +38,20 @@ class Parser {
   }
 
   Factors readPrimary() {
-    if (accept('1')) return {};
-    if (!accept('(')) return {{readName(), 1}};
+    if (!accept('(')) return readName();
     Factors inner = readProduct();
     expectClosing();
     return inner;
   }
 
   /// Takes in whatever could be meant as part of a name, so that a message quotes all of it.
-  unit_manager::Unit const* readName() {
+  Factors readName() {
     std::string_view const name = rest_.substr(0, rest_.find_first_of("*/^() "));
     if (name.empty()) fail("a unit");
-    auto const* unit = unit_manager::Unit::find(name);
-    if (!unit) throw brf::error<msg::UnknownUnit>(std::string(name));
     rest_.remove_prefix(name.size());
-    return unit;
+    if (name == "1") return {};
+    if (auto const* unit = unit_manager::Unit::find(name)) return {{unit, 1}};
+    throw brf::error<msg::UnknownUnit>(std::string(name));
   }
 
   double readExponent() {
