@@ -129,11 +129,11 @@ namespace detail {
 struct Node : brf::RefCounted<Node> {
   template <Kind K>
   explicit Node(K&& content) : kind(std::forward<K>(content)) {
-    summarize();
+    complete();
   }
 
   /// Learns the members after `kind` from it and from its operands' own.
-  void summarize() noexcept;
+  void complete();
 
   AllKinds<brf::TaggedUnion> kind;
   std::uint64_t hash = 0;

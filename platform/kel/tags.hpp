@@ -6,14 +6,7 @@
 namespace kel::core {
 
 /// What lies under the outermost tags of these kinds; valid while the expression lives.
-inline Expression const& skip_tags(Expression const& expression, TagSet kinds = origin_tags) {
-  Expression const* inner = &expression;
-  while (auto const* tag = inner->getIf<Tag>()) {
-    if (!(tag->data().kind() & kinds)) break;
-    inner = &tag->in();
-  }
-  return *inner;
-}
+Expression const& skip_tags(Expression const& expression, TagSet kinds = origin_tags);
 
 /// The expression without tags of these kinds at any depth. What holds none is shared with it.
 Expression strip_tags(Expression const& expression, TagSet kinds);
