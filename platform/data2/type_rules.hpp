@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data2/value.hpp"
+#include "platform/lang/kinds.hpp"
 
 namespace data2::core {
 
@@ -22,8 +23,7 @@ using SizeExpr = brf::TaggedUnion<lang::core::ArraySize, ArgSize>;
 using UnitExpr = brf::TaggedUnion<UnitProduct, ArgUnit, CommonUnit>;
 
 struct TypeCtor {
-  TypeCtor(DataTypeExpr dataType, SizeExpr size, UnitExpr unit)
-      : dataType(std::move(dataType)), size(std::move(size)), unit(std::move(unit)) {}
+  TypeCtor(DataTypeExpr const& d, SizeExpr const& s, UnitExpr const& u) : dataType(d), size(s), unit(u) {}
 
   DataTypeExpr dataType;
   SizeExpr size;
@@ -44,32 +44,27 @@ struct IsScalar { std::size_t argument; };
 
 /// Whether the unit is 1.
 struct Unitless {
-  explicit Unitless(UnitExpr unit) : unit(std::move(unit)) {}
+  explicit Unitless(UnitExpr const& u) : unit(u) {}
 
   UnitExpr unit;
 };
 
 /// The number of a data type.
 struct FromDataType {
-  explicit FromDataType(DataTypeExpr dataType) : dataType(std::move(dataType)) {}
+  explicit FromDataType(DataTypeExpr const& d) : dataType(d) {}
 
   DataTypeExpr dataType;
 };
 
-struct Equality {
-  Equality(ConstantExpr const& left, ConstantExpr const& right);
-
-  ConstantExprs operands;
-};
+/// An operator over terms, such as ConstantOp(lang::core::op::Id::Equal, a, b).
+using ConstantOp = lang::core::tmpl::Op<ConstantExpr, false>;
 
 /// A number that follows from the arguments' types. As a constraint it holds when it is not 0.
 class ConstantExpr
-    : public brf::TaggedUnion<Commensurate, SameSize, IsScalar, Unitless, FromDataType, Equality> {
+    : public brf::TaggedUnion<Commensurate, SameSize, IsScalar, Unitless, FromDataType, ConstantOp> {
  public:
   using TaggedUnion::TaggedUnion;
 };
-
-inline Equality::Equality(ConstantExpr const& left, ConstantExpr const& right) : operands{left, right} {}
 
 }  // namespace data2::core
 
