@@ -12,8 +12,13 @@ constexpr std::uintptr_t not_yet_known = UINTPTR_MAX;
 /// Room for what runs between two checks: a client's callback, formatting a message, unwinding.
 constexpr std::size_t headroom = 128 * 1024;
 
+#ifdef __SANITIZE_THREAD__
+/// ThreadSanitizer crashes beyond 65536 frames, which a larger stack would hold.
+constexpr std::size_t largest_stack = 2 * 1024 * 1024;
+#else
 /// An unlimited stack is trusted this far.
 constexpr std::size_t largest_stack = 256 * 1024 * 1024;
+#endif
 
 constinit thread_local std::uintptr_t stack_bottom = 0;
 
