@@ -23,6 +23,7 @@ class NumberString {
   explicit NumberString(std::string text);
 
   std::string const& string() const { return text_; }
+  bool isArray() const { return text_.starts_with('['); }
 
   /// The nearest double, which beyond its range is infinite or zero; true is 1 and false is 0.
   /// Raises InvalidNumberText for an array.

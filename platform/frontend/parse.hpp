@@ -7,6 +7,7 @@
 // The items of a branch or a let are separated by ";". Each is an expression, "assert(p)" or
 // "assert(p, 'text')"; an assertion may have a last argument "action = e". Operators bind as `Binding`
 // says, and group to the left. A call is read as a Variable: what a name means is for the client to say.
+// An item that begins with the index "end" needs parentheses around it.
 #pragma once
 
 #include "platform/frontend/expr.hpp"
