@@ -42,6 +42,16 @@ class SequenceMap {
     return true;
   }
 
+  /// Replaces the value of a present key, and otherwise appends an entry.
+  void assign(Key key, Value value) {
+    if (find(key)) {
+      Data& data = edit();
+      data.entries[data.positions.at(key)].second = std::move(value);
+    } else {
+      insert(std::move(key), std::move(value));
+    }
+  }
+
   friend bool operator==(SequenceMap const& a, SequenceMap const& b) { return brf::equal(a, b); }
   void stripAnnotation() {
     for (auto& entry : edit().entries) brf::strip_annotation_inplace(entry.second);

@@ -1,8 +1,7 @@
 // Functions by path, and what can be known of their arguments before a call is typed.
 #pragma once
 
-#include <unordered_map>
-
+#include "platform/brf/sequence_map.hpp"
 #include "platform/data2/function.hpp"
 #include "platform/data2/op_id.hpp"
 
@@ -12,18 +11,18 @@ namespace data2::kel {
 class FunctionEnvironment {
  public:
   /// Replaces a function of the same path.
-  void add(brf::BasicHcIdPath<1> const& path, Function function);
+  void add(brf::BasicHcIdPath<1> const& path, Function function) {
+    functions_.assign(path, std::move(function));
+  }
 
   /// Null for an unknown path. Valid until the environment changes, as is the result of `get`.
-  Function const* find(brf::BasicHcIdPath<1> const& path) const;
+  Function const* find(brf::BasicHcIdPath<1> const& path) const { return functions_.find(path); }
 
   /// Raises UnknownFunction.
   Function const& get(brf::BasicHcIdPath<1> const& path) const;
 
  private:
-  using Table = std::unordered_map<brf::BasicHcIdPath<1>, Function, brf::Hash>;
-
-  std::shared_ptr<Table> table_;
+  brf::SequenceMap<brf::BasicHcIdPath<1>, Function> functions_;
 };
 
 /// The function of every operator, under its hc_name. `transformOf`, unless empty, gives for each operator

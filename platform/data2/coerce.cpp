@@ -1,0 +1,63 @@
+#include "platform/data2/coerce.hpp"
+
+#include "platform/data2/messages.hpp"
+#include "platform/data2/operands.hpp"
+
+namespace data2::kel {
+
+using ::kel::core::Expression;
+using DataType = lang::core::type::Id;
+
+DataType common_data_id(DataType a, DataType b) {
+  if (a == b || b == DataType::Logical) return a;
+  return a == DataType::Logical ? b : DataType::Double;
+}
+
+TypedExpression in_unit(TypedExpression const& typed, units2::core::Expr const& unit,
+                        core::linear_affine::Id kind) {
+  using ::kel::core::Op, lang::core::Constant, lang::core::op::Id;
+  if (typed.type().unit() == unit) return typed;
+  auto const [factor, offset] = core::conversion(typed.type().unit(), unit, kind);
+  if (factor == 1 && offset == 0) return relabelled(typed, unit);
+
+  Expression expr = typed.expr();
+  if (factor != 1) expr = Op(Id::Multiply, Constant(factor), std::move(expr));
+  if (offset != 0) expr = Op(Id::Add, Constant(offset), std::move(expr));
+  return {core::Type(DataType::Double, typed.type().size(), unit), std::move(expr)};
+}
+
+Expression Coerce::operator()(core::Type const& from, Expression const& expr, core::Type const& to) const {
+  if (!units2::core::commensurate(from.unit(), to.unit()) ||
+      from.size().numElements() != to.size().numElements()) {
+    throw brf::error<msg::CannotCoerce>(core::to_user_string(from), core::to_user_string(to));
+  }
+  TypedExpression const scaled = in_unit({from, expr}, to.unit());
+  Expression result = scaled.expr();
+  if (scaled.type().dataType() != to.dataType()) result = ::kel::core::Conversion(result, to.dataType());
+  if (from.size() != to.size()) result = ::kel::core::Reshape(result, to.size());
+  return result;
+}
+
+bool is_logical_conversion_supported(core::Type const& type) { return type.unit().isDimensionless(); }
+
+Expression convert_to_logical(Expression expr, DataType dataType, std::size_t /*numElements*/) {
+  if (dataType == DataType::Logical) return expr;
+  return ::kel::core::Conversion(std::move(expr), DataType::Logical);
+}
+
+TypedExpression UnitBinder::operator()(TypedExpression const& typed, units2::core::Expr const& unit) const {
+  units2::core::Expr const& own = typed.type().unit();
+  if (own.isOne()) return relabelled(typed, unit);
+  if (units2::core::commensurate(own, unit)) return in_unit(typed, unit);
+  if (own.isDimensionless()) return relabelled(plain_number(typed), unit);
+  throw brf::error<msg::CannotBindUnit>(core::to_user_string(typed.type()), unit.info().text);
+}
+
+TypedExpression ValueExtractor::operator()(TypedExpression const& typed, units2::core::Expr const& unit,
+                                           core::linear_affine::Id kind) const {
+  if (!units2::core::commensurate(typed.type().unit(), unit))
+    throw brf::error<msg::CannotExtractValue>(core::to_user_string(typed.type()), unit.info().text);
+  return relabelled(in_unit(typed, unit, kind), {});
+}
+
+}  // namespace data2::kel
