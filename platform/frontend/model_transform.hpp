@@ -1,0 +1,26 @@
+// The walk that rebuilds a model with other values, for example to resolve the references in them:
+//
+//     transform_values(model, [](SymbolTableItem<ModelItem> const& entry, LookupXformCursor const& cursor) {
+//       auto const lookup = [&](ValueRef const& name) { return cursor.localLookup(name,
+//       LookupAccess::Inside); }; return with_init_value(entry.item(), to_full_path(lookup,
+//       cursor.owner().path(), *init_value(entry.item())));
+//     });
+#pragma once
+
+#include <functional>
+
+#include "platform/frontend/cursor.hpp"
+
+namespace korvane::compiler::core {
+
+/// Its lookups see the model as it was.
+using LookupXformCursor = LookupCursor;
+
+using TransformValueFcn =
+    std::function<ModelItem(SymbolTableItem<ModelItem> const&, LookupXformCursor const&)>;
+
+/// The model with what `transform` gives in place of each item that has a value, in every instance on its own
+/// and in the order of `visit_cm_bc_sti`. Raises brf::BadGet if a node's item becomes one that no domain has.
+ComponentModel transform_values(ComponentModel const& model, TransformValueFcn const& transform);
+
+}  // namespace korvane::compiler::core
