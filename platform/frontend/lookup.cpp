@@ -152,10 +152,10 @@ Step step(ComponentModel const& model, ArrayMemberPathElement const& member) {
 template <class PassComponent>
 Entry const& follow(UniquePath const& path, ComponentModel const& model, PassComponent passComponent) {
   Step reached{nullptr, &model};
-  for (auto const& element : path) {
-    if (reached.entry && holds_components(reached.entry->item())) passComponent(*(&element - 1));
-    reached = reached.inside ? element.visit([&](auto const& kind) { return step(*reached.inside, kind); })
-                             : Step();
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (reached.entry && holds_components(reached.entry->item())) passComponent(path[i - 1]);
+    auto const* const from = reached.inside;
+    reached = from ? path[i].visit([&](auto const& element) { return step(*from, element); }) : Step();
   }
   if (!reached.entry) throw brf::error<frontend_msg::NoSuchItem>(dotted_name(model.name(), path));
   return *reached.entry;

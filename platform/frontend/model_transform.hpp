@@ -1,9 +1,9 @@
 // The walk that rebuilds a model with other values, for example to resolve the references in them:
 //
-//     transform_values(model, [](SymbolTableItem<ModelItem> const& entry, LookupXformCursor const& cursor) {
-//       auto const lookup = [&](ValueRef const& name) { return cursor.localLookup(name,
-//       LookupAccess::Inside); }; return with_init_value(entry.item(), to_full_path(lookup,
-//       cursor.owner().path(), *init_value(entry.item())));
+//     transform_values(model, [](auto const& entry, LookupXformCursor const& at) {
+//       auto const lookup = [&](ValueRef const& name) { return at.localLookup(name, LookupAccess::Inside); };
+//       Expr const resolved = to_full_path(lookup, at.owner().path(), *init_value(entry.item()));
+//       return with_init_value(entry.item(), resolved);
 //     });
 #pragma once
 
