@@ -1,0 +1,34 @@
+#include "expr/run_time_parameters.hpp"
+
+#include "messages/messages.hpp"
+#include "platform/frontend/visit_variables.hpp"
+
+namespace korvane::compiler::core {
+namespace {
+
+PathTailPair to_pathtailpair_checked(Variable const& variable) {
+  if (auto pair = to_pathtailpair(variable)) return *std::move(pair);
+  throw make_exe<msg::InvalidVariable>(variable.location());
+}
+
+}  // namespace
+
+bool reference_rtp(Expr const& expr, ExprLookupSymbol const& scope, LookupUniquePathFcn const& lookup) {
+  bool found = false;
+  VariableVisitFcns visit;
+  visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
+    found |= scope.bindingFlag(to_pathtailpair_checked(variable).first);
+    recurse(variable);
+  };
+  visit.fullPathVariable = [&](FullPathVariable const& variable, VariableRecursion const& recurse) {
+    found |= std::any_of(variable.paths().begin(), variable.paths().end(), [&](UniquePath const& path) {
+      auto const value = lookup(path);
+      return value && !value->expr().is<lang::core::Constant>();
+    });
+    recurse(variable);
+  };
+  visit_variables(expr, visit, VisitPredicateFlags::All);
+  return found;
+}
+
+}  // namespace korvane::compiler::core

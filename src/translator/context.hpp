@@ -1,0 +1,52 @@
+// The state that one call of a translator passes down.
+#pragma once
+
+#include "korvane/assert_message.hpp"
+#include "korvane/translate_service.hpp"
+#include "platform/data2/indexer.hpp"
+#include "translator/environment.hpp"
+#include "translator/lookup_scope.hpp"
+
+namespace korvane::compiler::core {
+
+/// A language function whose body is being translated.
+struct ActiveFunction {
+  IdPath const& path;
+  boost::optional<brf::HcId> localName;
+  ActiveFunction const* caller;
+};
+
+/// Lives on the stack, and refers to what its makers keep there or in the translator, so a copy with one
+/// member replaced is cheap.
+struct ExprTranslatorContext {
+  ExprEnvironment const& env;
+  std::reference_wrapper<LookupUniquePathFcn const> lookupUniquePathFcn;
+  ExprLookupSymbol lookupSymbol;
+  MRVResolutionFcn const& mRVResolutionFcn;
+
+  /// What "end" means in the subscript being translated.
+  data2::kel::ExprEndState endState;
+
+  std::reference_wrapper<AssertLocalServices const> assertServices;
+
+  /// Innermost first: the calls of the active functions, then the ranges that the client gave.
+  std::span<brf::Range const> rangeStack;
+
+  /// The innermost; null outside any function.
+  ActiveFunction const* activeFunction = nullptr;
+
+  /// `range` followed by the range stack.
+  std::vector<brf::Range> rangesWithin(brf::Range const& range) const {
+    std::vector<brf::Range> ranges{range};
+    ranges.insert(ranges.end(), rangeStack.begin(), rangeStack.end());
+    return ranges;
+  }
+};
+
+/// The one value that `service` makes of `expr`; of a call, its first output.
+inline TypedExpression translate_to_value(ExprTranslatorContext const& ctx,
+                                          ExprTranslatorService const& service, Expr const& expr) {
+  return to_typed_expression(service.baseTranslate(ctx, expr, 1), expr_location(expr));
+}
+
+}  // namespace korvane::compiler::core

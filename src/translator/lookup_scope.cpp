@@ -1,0 +1,36 @@
+#include "translator/lookup_scope.hpp"
+
+namespace korvane::compiler::core {
+
+ExprLookupSymbol::ExprLookupSymbol(LookupIdentFcn const& lookupIdentFcn,
+                                   LookupValueRefFcn const& lookupValueRefFcn)
+    : root_(std::make_shared<Root>(Root{lookupIdentFcn, lookupValueRefFcn})) {}
+
+ExprLookupSymbol::ExprLookupSymbol(ExprLookupSymbol const& parent, brf::HcId const& name,
+                                   TypedExpression const& value, bool referencesRtp)
+    : root_(parent.root_), innermost_(new LocalName{{}, parent.innermost_, name, value, referencesRtp}) {}
+
+boost::optional<TypedExpression> ExprLookupSymbol::lookup(Ident const& ident) const {
+  if (auto const* local = find(ident.id())) return local->value;
+  return root_->lookupIdentFcn(ident);
+}
+
+Expressions<TypedExpression> ExprLookupSymbol::lookup(ValueRef const& reference) const {
+  if (auto const* local = reference.leadingPath().empty() ? find(reference.id().id()) : nullptr) {
+    return {local->value};
+  }
+  return root_->lookupValueRefFcn(reference);
+}
+
+bool ExprLookupSymbol::bindingFlag(IdPath const& path) const {
+  auto const* local = path.size() == 1 ? find(path.front()) : nullptr;
+  return local && local->referencesRtp;
+}
+
+ExprLookupSymbol::LocalName const* ExprLookupSymbol::find(brf::HcId const& name) const {
+  LocalName const* local = innermost_.get();
+  while (local && local->name != name) local = local->outer.get();
+  return local;
+}
+
+}  // namespace korvane::compiler::core
