@@ -1,0 +1,166 @@
+#include "korvane/assert_database.hpp"
+
+#include "assert/assert_entry.hpp"
+#include "korvane/expr_evaluator.hpp"
+#include "korvane/unit_conversion.hpp"
+#include "messages/messages.hpp"
+#include "platform/brf/stack_headroom.hpp"
+#include "platform/frontend/instance_path.hpp"
+#include "util/constant_translator.hpp"
+
+namespace korvane::compiler::core {
+namespace {
+
+/// The result of `step`; none if it fails, unless for want of memory or stack: an assertion that merely
+/// could not be checked must not pass for one that holds.
+template <class Step>
+auto unless_it_fails(Step step) -> boost::optional<decltype(step())> {
+  try {
+    return step();
+  } catch (std::bad_alloc const&) {
+    throw;
+  } catch (brf::NestingTooDeep const&) {
+    throw;
+  } catch (...) {
+    return boost::none;
+  }
+}
+
+}  // namespace
+
+class AssertDatabaseData {
+ public:
+  AssertDatabaseData(ExprTranslatorCore const& core, AssertGlobalServices const& services)
+      : evaluator_(make_constant_translator(
+            core, services, [this](UniquePath const& path) { return lookupKnownValue(path); },
+            default_resolve_mrvindex)),
+        services_(services) {}
+  AssertDatabaseData(AssertDatabaseData const&) = delete;
+
+  void add(AssertEntry entry);
+  void set(UniquePath const& path, data2::core::Value const& value,
+           boost::optional<std::u16string> description);
+
+ private:
+  struct Known {
+    data2::core::Value value;
+    boost::optional<std::u16string> description;
+  };
+
+  boost::optional<TypedExpression> lookupKnownValue(UniquePath const& path) const;
+  boost::optional<std::u16string> describeReference(AssertEntry const& entry,
+                                                    ValueRef const& reference) const;
+  bool testedBefore(std::size_t i, std::size_t j) const;
+  bool fails(FlatAssertion const& assertion) const;
+  void process(AssertEntry const& entry) const;
+
+  ExprEvaluator evaluator_;
+  AssertGlobalServices services_;
+
+  /// The assertions that had to wait, and for each path the indexes of those that waited for it.
+  std::vector<AssertEntry> entries_;
+  boost::unordered_map<UniquePath, std::vector<std::size_t>, brf::Hash> dependents_;
+
+  boost::unordered_map<UniquePath, Known, brf::Hash> known_;
+};
+
+void AssertDatabaseData::add(AssertEntry entry) {
+  if (entry.pending.empty()) return;
+  for (auto path = entry.pending.begin(); path != entry.pending.end();) {
+    path = known_.count(*path) ? entry.pending.erase(path) : std::next(path);
+  }
+  if (entry.pending.empty()) return process(entry);
+
+  entries_.push_back(std::move(entry));
+  for (UniquePath const& path : entries_.back().pending) dependents_[path].push_back(entries_.size() - 1);
+}
+
+void AssertDatabaseData::set(UniquePath const& path, data2::core::Value const& value,
+                             boost::optional<std::u16string> description) {
+  if (!known_.emplace(path, Known{value, std::move(description)}).second) return;
+  auto const waiting = dependents_.find(path);
+  if (waiting == dependents_.end()) return;
+
+  std::vector<std::size_t> ready;
+  for (std::size_t const index : waiting->second) {
+    entries_[index].pending.erase(path);
+    if (entries_[index].pending.empty()) ready.push_back(index);
+  }
+  std::sort(ready.begin(), ready.end(), [this](std::size_t i, std::size_t j) { return testedBefore(i, j); });
+  for (std::size_t const index : ready) process(entries_[index]);
+}
+
+boost::optional<TypedExpression> AssertDatabaseData::lookupKnownValue(UniquePath const& path) const {
+  auto const known = known_.find(path);
+  if (known == known_.end()) return boost::none;
+  return TypedExpression(known->second.value);
+}
+
+boost::optional<std::u16string> AssertDatabaseData::describeReference(AssertEntry const& entry,
+                                                                      ValueRef const& reference) const {
+  auto const resolved = entry.references.find(key_of(reference));
+  if (resolved == entry.references.end()) return boost::none;
+  return known_.at(resolved->second).description;
+}
+
+bool AssertDatabaseData::testedBefore(std::size_t i, std::size_t j) const {
+  AssertEntry const &a = entries_[i], &b = entries_[j];
+  if (a.owner->path != b.owner->path)
+    return shallowest_first_minimize_base_cmp(a.owner->path, b.owner->path) < 0;
+  auto const order = compare(a.assertion.assertion.range(), b.assertion.assertion.range());
+  return order == brf::Ordering::Equal ? i < j : order == brf::Ordering::Less;
+}
+
+bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
+  using data2::core::Value;
+  using ActionType = EqnAssertion::ActionType;
+
+  Value const number =
+      convert(evaluator_(assertion.predicate).get<Value>(), {}, data2::core::linear_affine::Id::Affine);
+  auto const outcome =
+      convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
+  auto const& action = assertion.assertion.action();
+  auto const kind =
+      action ? EqnAssertion::toActionType(evaluator_(*action).get<Value>(), {}) : ActionType::Error;
+  return outcome.size().isScalar() && !outcome.elements().front() && kind == ActionType::Error;
+}
+
+void AssertDatabaseData::process(AssertEntry const& entry) const {
+  if (!unless_it_fails([&] { return fails(entry.assertion); }).value_or(false)) return;
+
+  EqnAssertion const& assertion = entry.assertion.assertion;
+  AssertLocalServices const services{
+      services_, [&](ValueRef const& reference) { return describeReference(entry, reference); }};
+  auto const [id, text] = resolve_assert_message(assertion, services, VariableStringMode::Description);
+
+  brf::Stack frames = to_stack(entry.owner->ranges);
+  frames.insert(frames.begin(), line_frame(assertion.location()));
+  AssertDatabaseException failure(id, text, std::move(frames));
+  if (entry.owner->description) failure.addObject(*entry.owner->description);
+  throw failure;
+}
+
+std::unique_ptr<brf::Exception> AssertDatabaseException::clone() const {
+  return std::make_unique<AssertDatabaseException>(*this);
+}
+
+AssertDatabase::AssertDatabase(ExprTranslatorCore const& core, AssertGlobalServices const& services)
+    : data_(std::make_shared<AssertDatabaseData>(core, services)) {}
+
+void AssertDatabase::add(VFDeclaratives const& declaratives, InstancePath const& path, LookupFcn lookup,
+                         std::vector<brf::Range> const& ranges,
+                         boost::optional<std::u16string> const& description) {
+  auto const owner = std::make_shared<AssertOwner const>(AssertOwner{path, description, ranges});
+  for (FlatAssertion const& assertion : flatten_assertions(declaratives)) {
+    if (auto entry = unless_it_fails([&] { return resolve_assertion(assertion, owner, lookup); })) {
+      data_->add(*std::move(entry));
+    }
+  }
+}
+
+void AssertDatabase::set(UniquePath const& path, data2::core::Value value, ConversionType::Type conversion,
+                         boost::optional<std::u16string> description) {
+  data_->set(path, convert_affine_unit(std::move(value), conversion), std::move(description));
+}
+
+}  // namespace korvane::compiler::core

@@ -1,0 +1,42 @@
+// An assertion as the database keeps it: in terms of full paths, with the values it waits for.
+#pragma once
+
+#include <boost/unordered_map.hpp>
+#include <boost/unordered_set.hpp>
+
+#include "assert/flatten.hpp"
+#include "korvane/assert_database.hpp"
+
+namespace korvane::compiler::core {
+
+/// The component that an assertion belongs to.
+struct AssertOwner {
+  InstancePath path;
+  boost::optional<std::u16string> description;
+  std::vector<brf::Range> ranges;
+};
+
+/// A reference without its subscripts.
+using ReferenceKey = std::pair<Ident, IdValueIndicesPath>;
+
+inline ReferenceKey key_of(ValueRef const& reference) { return {reference.id(), reference.leadingPath()}; }
+
+struct AssertEntry {
+  /// The predicate and the action name full paths.
+  FlatAssertion assertion;
+
+  std::shared_ptr<AssertOwner const> owner;
+
+  /// The paths that it names, also in its message, and that have no value yet.
+  boost::unordered_set<UniquePath, brf::Hash> pending = {};
+
+  /// The first path that each of its references resolved to.
+  boost::unordered_map<ReferenceKey, UniquePath, brf::Hash> references = {};
+};
+
+/// The entry of an assertion, with every path that it names pending. Raises InvalidFunctionOrValue for a
+/// reference to which `lookup` answers none.
+AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
+                              AssertDatabase::LookupFcn const& lookup);
+
+}  // namespace korvane::compiler::core

@@ -1,0 +1,100 @@
+#include "assert/flatten.hpp"
+
+#include "platform/brf/stack_headroom.hpp"
+#include "platform/frontend/used_ids.hpp"
+
+namespace korvane::compiler::core {
+namespace {
+
+/// The condition under which a place is inactive; none where it is always active.
+using Guard = boost::optional<Expr>;
+
+Expr negated(Expr const& condition) {
+  return OpExpr(OpExprType::LogicalNot, condition, expr_range(condition));
+}
+
+Expr guarded(Guard const& guard, Expr const& predicate) {
+  return guard ? OpExpr(OpExprType::LogicalOr, *guard, predicate, expr_range(predicate)) : predicate;
+}
+
+class AssertionCollector {
+ public:
+  AssertionCollector(std::vector<FlatAssertion>& out, Guard guard) : out_(out), guard_(std::move(guard)) {}
+
+  void collect(VFDeclaratives const& declaratives) const {
+    brf::check_stack_headroom();
+    for (VFEqnItem const& equation : declaratives.equations()) {
+      if (auto const item = to_eqn_item(equation.eqn())) collect(*item);
+    }
+    for (VFConditionalSection const& section : declaratives.conditionalSections()) collect(section);
+  }
+
+ private:
+  void collect(EqnItems const& items) const {
+    brf::check_stack_headroom();
+    for (EqnItem const& item : items) collect(item);
+  }
+
+  void collect(EqnItem const& item) const {
+    item.visit(
+        [&](EqnAssertion const& assertion) {
+          out_.push_back({guarded(guard_, assertion.predicate()), assertion});
+        },
+        [&](Expr const& equation) {
+          if (auto const* conditional = equation.getIf<IfExpr>()) collect(*conditional);
+          if (auto const* let = equation.getIf<LetExpr>()) collect(*let);
+        });
+  }
+
+  void collect(VFConditionalSection const& section) const {
+    AssertionCollector rest = *this;
+    rest.collectBranch(section.ifSection().predicate(), section.ifSection().declaratives());
+    for (VFSection const& branch : section.elseifSections())
+      rest.collectBranch(branch.predicate(), branch.declaratives());
+    if (section.elseSection()) rest.collect(section.elseSection()->declaratives());
+  }
+
+  void collect(IfExpr const& conditional) const {
+    AssertionCollector rest = *this;
+    rest.collectBranch(conditional.condition(), conditional.ifEqnItems());
+    for (ElseifBranch const& branch : conditional.elseifBranches())
+      rest.collectBranch(branch.condition(), branch.eqnItems());
+    rest.collect(conditional.elseEqnItems());
+  }
+
+  /// Collects from a branch, and becomes the collector of the branches after it.
+  template <class Body>
+  void collectBranch(Expr const& condition, Body const& body) {
+    AssertionCollector(out_, guarded(guard_, negated(condition))).collect(body);
+    guard_ = guarded(guard_, condition);
+  }
+
+  void collect(LetExpr const& let) const {
+    UsedLetDecls const declarations_used_by(let.declarations());
+
+    // The guard was written outside the let, and must stay there if the let hides one of its names.
+    bool const captures_guard = guard_ && !declarations_used_by(*guard_).empty();
+    Guard const inside = captures_guard ? boost::none : guard_;
+    Guard const outside = captures_guard ? guard_ : boost::none;
+
+    std::vector<FlatAssertion> inner;
+    AssertionCollector(inner, inside).collect(let.eqnItems());
+    for (auto const& [predicate, assertion] : inner) {
+      LetExpr const wrapped(declarations_used_by(predicate), {predicate}, expr_range(predicate));
+      out_.push_back({guarded(outside, wrapped), assertion});
+    }
+  }
+
+  std::vector<FlatAssertion>& out_;
+  Guard guard_;
+};
+
+}  // namespace
+
+std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives) {
+  std::vector<FlatAssertion> assertions;
+  AssertionCollector(assertions, boost::none).collect(declaratives);
+  return assertions;
+}
+
+}  // namespace korvane::compiler::core

@@ -1,0 +1,22 @@
+// Lifting the assertions of a component out of the branches and lets around them.
+#pragma once
+
+#include <vector>
+
+#include "platform/frontend/declaratives.hpp"
+
+namespace korvane::compiler::core {
+
+struct FlatAssertion {
+  /// Holds when the assertion's branch is not taken or its own predicate holds, and carries the
+  /// declarations that it uses.
+  Expr predicate;
+
+  /// As it was written.
+  EqnAssertion assertion;
+};
+
+/// In source order, those among the equations before those of conditional sections. Evaluates nothing.
+std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives);
+
+}  // namespace korvane::compiler::core

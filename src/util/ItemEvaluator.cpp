@@ -1,0 +1,215 @@
+#include <boost/unordered_set.hpp>
+
+#include "assert/populate.hpp"
+#include "korvane/item_evaluator.hpp"
+#include "korvane/path_description.hpp"
+#include "korvane/unit_conversion.hpp"
+#include "korvane/variable_attributes.hpp"
+#include "messages/messages.hpp"
+#include "platform/brf/stack_headroom.hpp"
+#include "platform/frontend/instance_path.hpp"
+#include "util/constant_translator.hpp"
+#include "util/value_evaluator.hpp"
+
+namespace korvane::compiler::core {
+namespace {
+
+using Entry = SymbolTableItem<ModelItem>;
+using Results = ItemEvaluator::Results;
+
+/// What leaves the lookup of an item must have a frame, even where the model has no locations: the
+/// decoration of a failure without one would look the item up again.
+template <class M, class... Holes>
+brf::MessageException framed_error(Expr const& where, Holes const&... holes) {
+  return with_frame(make_exe<M>({}, holes...), expr_location(where));
+}
+
+data2::core::Value const& require_concrete_value(Expr const& evaluated) {
+  if (auto const* concrete = evaluated.getIf<ConcreteValueExpr>()) return concrete->value();
+  throw framed_error<msg::InvalidFieldValueArray>(evaluated);
+}
+
+boost::optional<TypedExpression> lookup_evaluated_value(Results const& results, UniquePath const& path) {
+  auto const found = results.find(path);
+  if (found == results.end()) return boost::none;
+  return TypedExpression(ItemEvaluator::extractValue(found->second));
+}
+
+Expr to_evaluated_expr(TranslatedExpr const& translated, ExprTranslator const& translator,
+                       brf::Range const& range) {
+  ValueEvaluator const evaluate(translator, range.begin());
+  auto const* record = translated.getIf<FieldValueArray>();
+  if (!record) return ConcreteValueExpr(evaluate(first_typed_expression(translated, range.begin())), range);
+  auto const to_pair = [](auto const& field) {
+    return IdentValuePair(Ident(field.first), ConcreteValueExpr(field.second));
+  };
+  return FieldValueArrayExpr(brf::transformed(evaluate(*record), to_pair), range);
+}
+
+Expr evaluate_init_value(Expr const& initValue, ExprTranslator const& translator,
+                         std::u16string const& objectName) {
+  try {
+    return to_evaluated_expr(translator(initValue, 1), translator, expr_range(initValue));
+  } catch (brf::NestingTooDeep const&) {
+    throw;
+  } catch (brf::MessageException& failure) {
+    if (!objectName.empty()) failure.addObject(objectName);
+    throw;
+  }
+}
+
+/// The items under evaluation, each of which needs the next.
+class DependencyChain {
+ public:
+  explicit DependencyChain(brf::HcId const& modelName) : modelName_(modelName) {}
+
+  /// Keeps an item in the chain while it lives. Raises CyclicDependencyInModel if the item is in it already.
+  class Link {
+   public:
+    Link(DependencyChain& chain, UniquePath const& path, Expr const& initValue)
+        : chain_(chain), needer_(chain.last_), path_(path), initValue_(initValue) {
+      if (!chain.paths_.insert(path).second) throw cycleError();
+      chain.last_ = this;
+    }
+    Link(Link const&) = delete;
+    ~Link() {
+      chain_.paths_.erase(path_);
+      chain_.last_ = needer_;
+    }
+
+   private:
+    brf::MessageException cycleError() const {
+      std::vector<UniquePath> circle;
+      for (Link const* link = needer_; link->path_ != path_; link = link->needer_)
+        circle.push_back(link->path_);
+      circle.push_back(path_);
+      std::reverse(circle.begin(), circle.end());
+      auto const name = [&](UniquePath const& path) {
+        return qx::i18n::to_string(dotted_name(chain_.modelName_, path));
+      };
+      return framed_error<msg::CyclicDependencyInModel>(needer_->initValue_, brf::join(circle, ", ", name));
+    }
+
+    DependencyChain& chain_;
+    Link const* needer_;
+    UniquePath const& path_;
+    Expr const& initValue_;
+  };
+
+ private:
+  brf::HcId modelName_;
+  boost::unordered_set<UniquePath, brf::Hash> paths_;
+  Link const* last_ = nullptr;
+};
+
+/// One call of an ItemEvaluator.
+class ModelEvaluation {
+ public:
+  /// Whether an item belongs in the results.
+  using Selection = std::function<bool(Entry const&, UniquePath const&)>;
+
+  ModelEvaluation(ItemEvaluator const& evaluator, AssertDatabase database, ComponentModel const& model,
+                  Selection selects)
+      : model_(model),
+        selects_(std::move(selects)),
+        evaluateReference_([this](UniquePath const& path) { return evaluateReferencedItem(path); }),
+        translator_(evaluator.makeXlator(results_, cache_, evaluateReference_)),
+        database_(std::move(database)),
+        underway_(model.name()) {}
+  ModelEvaluation(ModelEvaluation const&) = delete;
+
+  /// Evaluates the selected items of the components that `entersComponent` accepts.
+  Results run(ItemEvaluator::ModelFilter const& entersComponent) && {
+    VisitFcns walk = assertion_registering_walk(database_);
+    walk.item = [this](Entry const& entry, LookupVisitCursor const& cursor, boost::any const& state) {
+      if (boost::any_cast<bool>(state)) evaluateSelectedItem(entry, cursor);
+      visit_simple_recurse_sti(entry, cursor, state);
+    };
+    walk.componentState = [&](ComponentModel const& component, auto const&...) {
+      return entersComponent(component);
+    };
+    walk.domainState = [](Domain const&, VisitCursor const&, boost::any const& state) { return state; };
+    visit_cm_bc_sti(model_, walk, {});
+    return std::move(results_);
+  }
+
+ private:
+  void evaluateSelectedItem(Entry const& entry, LookupCursor const& cursor) {
+    UniquePath const path = cursor.path();
+    if (!selects_(entry, path) || results_.count(path) || !init_value(entry.item())) return;
+    results_.emplace(path, evaluateItem(path, entry, cursor.objectName()));
+  }
+
+  boost::optional<TypedExpression> evaluateReferencedItem(UniquePath const& path) {
+    if (auto known = lookup_evaluated_value(unselected_, path)) return known;
+    Entry const& entry = unique_lookup1(path, model_);
+    Results& target = selects_(entry, path) ? results_ : unselected_;
+    if (!init_value(entry.item())) throw brf::BadGet(typeid(FieldValueArrayExpr));
+    target.emplace(path, evaluateItem(path, entry, object_lookup1(path, model_)));
+    return lookup_evaluated_value(target, path);
+  }
+
+  Expr evaluateItem(UniquePath const& path, Entry const& entry, std::u16string const& objectName) {
+    Expr const& initValue = *init_value(entry.item());
+    DependencyChain::Link const link(underway_, path, initValue);
+    Expr const evaluated = evaluate_init_value(initValue, translator_, objectName);
+    if (entry.item().is<Variable_>()) return evaluated;
+
+    auto const& value = require_concrete_value(evaluated);
+    return entry.item().is<Parameter>() ? reportParameter(path, entry, value) : evaluated;
+  }
+
+  Expr reportParameter(UniquePath const& path, Entry const& entry, data2::core::Value const& value) {
+    auto const& parameter = entry.item().get<Parameter>();
+    auto const conversion = parameter.conversion().value();
+    auto const linear = convert_affine_unit(value, conversion);
+    database_.set(path, linear, conversion, resolve_id_description(entry));
+    return ConcreteValueExpr(linear, expr_range(parameter.initValue()));
+  }
+
+  ComponentModel const& model_;
+  Selection selects_;
+  Results results_;
+  Results unselected_;
+  MRVCache cache_;
+  LookupUniquePathFcn evaluateReference_;
+  ExprTranslator translator_;
+  AssertDatabase database_;
+  DependencyChain underway_;
+};
+
+}  // namespace
+
+Results ItemEvaluator::operator()(ComponentModel const& model, ItemFilter const& itemFilter,
+                                  ModelFilter const& modelFilter) const {
+  auto const selects = [&](Entry const& entry, UniquePath const&) { return itemFilter(entry); };
+  return ModelEvaluation(*this, AssertDatabase(core_, services_), model, selects).run(modelFilter);
+}
+
+Results ItemEvaluator::operator()(ComponentModel const& model, PathFilter const& pathFilter) const {
+  auto const selects = [&](Entry const&, UniquePath const& path) { return pathFilter(path); };
+  auto const every_component = [](ComponentModel const&) { return true; };
+  return ModelEvaluation(*this, AssertDatabase(core_, services_), model, selects).run(every_component);
+}
+
+ExprTranslator ItemEvaluator::makeXlator(Results& results, MRVCache& cache,
+                                         LookupUniquePathFcn& evaluateReference) const {
+  auto const lookup_item_value = [&](UniquePath const& path) {
+    auto known = lookup_evaluated_value(results, path);
+    return known ? known : evaluateReference(path);
+  };
+  auto const resolve_output = [&](MRVIndex const& index, TranslateFcn const& translate) {
+    return resolve_mrvindex(index, translate, cache);
+  };
+  return make_constant_translator(core_, services_, lookup_item_value, resolve_output);
+}
+
+data2::core::Value ItemEvaluator::extractValue(Expr const& result) {
+  if (auto const* concrete = result.getIf<ConcreteValueExpr>()) return concrete->value();
+  for (auto const& field : result.get<FieldValueArrayExpr>().pairs()) {
+    if (field.ident().id() == value_name()) return field.value().get<ConcreteValueExpr>().value();
+  }
+  throw framed_error<msg::InvalidFieldValueArray>(result);
+}
+
+}  // namespace korvane::compiler::core
