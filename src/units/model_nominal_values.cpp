@@ -64,8 +64,8 @@ void ModelNominalValuesData::add(UnitExpression const& unit, double value) {
 
 Result ModelNominalValuesData::nominalValue(UnitExpression const& unit) {
   enforce_affine_unit<msg::InvalidAffineInNominalValues>(unit);
-  if (auto const known = nominalResultCache.find(unit); known != nominalResultCache.end())
-    return known->second;
+  auto const known = nominalResultCache.find(unit);
+  if (known != nominalResultCache.end()) return known->second;
   return nominalResultCache.emplace(unit, answer(unit)).first->second;
 }
 
@@ -74,7 +74,7 @@ Result ModelNominalValuesData::answer(UnitExpression const& unit) const {
   double const factor = fundamental_factor(unit);
   if (auto const own = nominalEntries.find(dimension); own != nominalEntries.end()) {
     NominalEntry const& entry = own->second;
-    return {entry.valueInFundamental / factor, entry.userValue, entry.userUnit,
+    return {Positive(entry.valueInFundamental / factor), entry.userValue, entry.userUnit,
             ModelNominalValues::Kind::Entered};
   }
 
@@ -83,8 +83,8 @@ Result ModelNominalValuesData::answer(UnitExpression const& unit) const {
   for (auto const& [base, exponent] : dimension.introspect()) {
     UnitExpression shown(*base);
     if (auto const entry = nominalEntries.find(shown); entry != nominalEntries.end()) {
-      result.value *= Positive(std::pow(entry->second.valueInFundamental, exponent));
-      result.userValue *= Positive(std::pow(entry->second.userValue, exponent));
+      result.value = Positive(result.value * std::pow(entry->second.valueInFundamental, exponent));
+      result.userValue = Positive(result.userValue * std::pow(entry->second.userValue, exponent));
       shown = entry->second.userUnit;
     }
     result.unit *= shown.pow(exponent);
