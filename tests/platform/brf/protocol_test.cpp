@@ -7,6 +7,7 @@
 
 #include "platform/brf/identifier.hpp"
 #include "platform/brf/sequence_map.hpp"
+#include "support/fingerprint.hpp"
 #include "support/raised.hpp"
 
 namespace {
@@ -15,20 +16,7 @@ BRF_USING_VALUE_PROTOCOL;
 using brf::hash_combine, brf::Ordering, test::raised;
 using Ints = std::vector<int>;
 
-/// Each piece that the sink gets, in hexadecimal and followed by "|".
-template <class T>
-std::string fingerprint(T const& value) {
-  std::string text;
-  brf::Sink sink = [&](char const* bytes, std::size_t count) {
-    EXPECT_NE(bytes, nullptr);
-    for (unsigned char const byte : std::string_view(bytes, count)) {
-      text += {"0123456789abcdef"[byte / 16], "0123456789abcdef"[byte % 16]};
-    }
-    text += '|';
-  };
-  incorporate_data(sink, value);
-  return text;
-}
+using test::fingerprint;
 
 template <class T>
 void expect_ascending(std::vector<T> const& values) {
