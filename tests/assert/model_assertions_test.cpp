@@ -1,0 +1,175 @@
+// The database passes over what it cannot check, so each road is tested with an assertion that must fail.
+#include "korvane/assert_database.hpp"
+#include "platform/frontend/model_transform.hpp"
+#include "support/models.hpp"
+
+namespace test {
+namespace {
+
+class ModelAssertions : public Models {
+ protected:
+  using WithValue = std::function<ComponentBuilder(std::string const&)>;
+
+  /// Expects `expected` for the value `wrong` and nothing for `right`, of an ItemEvaluator and of
+  /// populate_assert_database alike.
+  void expect_failure(WithValue const& model, std::string const& wrong, std::string const& right,
+                      std::string const& expected) const {
+    EXPECT_EQ(failure(model(wrong)), expected);
+    EXPECT_EQ(failure(model(right)), "nothing");
+    EXPECT_EQ(failureOfPopulating(model(wrong)), expected);
+    EXPECT_EQ(failureOfPopulating(model(right)), "nothing");
+  }
+
+  /// The parameters of `model` must not refer to each other.
+  std::string failureOfPopulating(ComponentBuilder const& model,
+                                  EvaluationState state = EvaluationState::Evaluated) const {
+    auto const evaluated = [&](SymbolTableItem<ModelItem> const& entry,
+                               LookupXformCursor const&) -> ModelItem {
+      auto const* parameter = entry.item().getIf<Parameter>();
+      if (!parameter) return entry.item();
+      auto const value = to_typed_expression(compiler.translator()(parameter->initValue(), 1), {});
+      return Parameter(ConcreteValueExpr(evaluate(value)), parameter->conversion(), state);
+    };
+    AssertDatabase database(compiler.core(), compiler.assertServices);
+    return raised([&] { populate_assert_database(database, transform_values(model.build(), evaluated)); });
+  }
+
+  ComponentModel pipe(std::string const& diameter) const {
+    return component("pipe").parameter("d", diameter).equations("assert(d > 0, 'thin')").build();
+  }
+};
+
+TEST_F(ModelAssertions, FailAmongTheEquations) {
+  compiler.functions.define("area", {"d"}, "let a = d * d in a end");
+  struct {
+    char const *equations, *wrong, *right;
+  } const cases[] = {
+      {"assert(p > 0, 'no')", "0", "1"},
+      {"assert(p, 'no')", "0", "0.5"},
+      {"assert(p > 0, 'no', action = two)", "0", "1"},
+      {"assert(two < 0, 'no', action = p)", "2", "1"},
+      {"assert(two < 0, 'no', action = p)", "2", "0"},
+      {"if two > 0 then x == 1; assert(p > 0, 'no') else x == 2 end", "0", "1"},
+      {"if p == 1 then x == 1 elseif p == 2 then x == 2; assert(false, 'no') else x == 3 end", "2", "3"},
+      {"if p then x == 1 elseif p - 1 then x == 2; assert(false, 'no') else x == 3 end", "0", "2"},
+      {"if p > 0 then x == 1 else x == 2; assert(two < 0, 'no') end", "0", "1"},
+      {"let q = r; r = p * two; s = x in x == s; assert(q > 4, 'no') end", "2", "3"},
+      {"let two = 5 in assert(p > two, 'no') end", "3", "6"},
+      {"if two > 0 then let two = -1 in assert(p > 0, 'no') end end", "0", "1"},
+      {"if two > 0 then let two = -1 in assert(p > two, 'no') end end", "-1", "0"},
+      {"if p > 0 then let p = 1 in assert(two < p, 'no') end end", "1", "0"},
+      {"assert(p(two) > p(end), 'no')", "[9, 2, 3]", "[0, 4, 3]"},
+      {"assert(max(abs(p), 1) < two, 'no')", "-3", "-1"},
+      {"assert(area(p) > 4, 'no')", "2", "3"},
+      {"assert(p < {1, 'km'}, 'no')", "{1, 'mi'}", "{999, 'm'}"},
+      {"assert(p > {300, 'K'}, 'no')", "{26, 'degC'}", "{27, 'degC'}"},
+      {"assert(value(p, 'cm') > two, 'no')", "{19, 'mm'}", "{1, 'in'}"},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.equations);
+    auto const model = [&](std::string const& p) {
+      return component("m")
+          .parameter("p", p)
+          .parameter("two", "2")
+          .variable("x", "0")
+          .equations(row.equations);
+    };
+    expect_failure(model, row.wrong, row.right, "UserMessage \"no\" @4:0 in m");
+  }
+}
+
+TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
+  std::pair<char const*, char const*> const cases[] = {{"3", "UserMessage \"if\" @4:0 in m"},
+                                                       {"2", "UserMessage \"elseif\" @6:0 in m"},
+                                                       {"1", "UserMessage \"else\" @7:0 in m"}};
+  for (auto const& row : cases) {
+    auto const model = [&](std::string const& p) {
+      return component("m")
+          .parameter("n", row.first)
+          .parameter("p", p)
+          .sections({{"n > 2", "assert(p > 0, 'if')"}, {"n > 1", "assert(p > 0, 'elseif')"}},
+                    "assert(p > 0, 'else')");
+    };
+    expect_failure(model, "0", "1", row.second);
+  }
+}
+
+TEST_F(ModelAssertions, FailInAndAboutOtherComponents) {
+  auto const nested = [&](std::string const& d) {
+    auto const loop = component("loop").parameter("d", "1").parameter("e", "1").component("inlet", pipe(d));
+    return component("m").component("cooling", loop.build());
+  };
+  expect_failure(nested, "0", "1", "UserMessage \"thin\" @2:0 @3:1 @1:1 in m.cooling.inlet");
+
+  auto const array = [&](std::string const& d) {
+    return component("m").item("pipes", ComponentArray({pipe("1"), pipe(d)}));
+  };
+  expect_failure(array, "0", "1", "UserMessage \"thin\" @2:0 @1:1 in m.pipes(2)");
+
+  auto const about_member = [&](std::string const& d) {
+    return array(d).component("inlet", pipe("3")).equations("assert(pipes(2).d < inlet.d, 'wide')");
+  };
+  expect_failure(about_member, "3", "2", "UserMessage \"wide\" @3:0 in m");
+
+  auto const in_base = [&](std::string const& d) {
+    return component("m").extends(pipe(d)).parameter("d", "1");
+  };
+  expect_failure(in_base, "0", "1", "UserMessage \"thin\" @2:0 in m");
+
+  auto const about_base = [&](std::string const& d) {
+    return component("m").extends(pipe(d)).equations("assert(d < 3, 'wide')");
+  };
+  expect_failure(about_base, "3", "2", "UserMessage \"wide\" @1:0 in m");
+}
+
+TEST_F(ModelAssertions, AFailureKnowsItsFiles) {
+  try {
+    evaluateAll(component("m").component("inlet", pipe("0")));
+    FAIL() << "nothing was raised";
+  } catch (AssertDatabaseException const& thin) {
+    ASSERT_EQ(thin.stack().size(), 2U);
+    EXPECT_EQ(thin.stack()[0].file.path(), u"pipe.kvn");
+    EXPECT_EQ(thin.stack()[1].file.path(), u"m.kvn");
+    EXPECT_NE(dynamic_cast<AssertDatabaseException const*>(thin.clone().get()), nullptr);
+  }
+}
+
+TEST_F(ModelAssertions, AMessageShowsTheDescriptionsOfParameters) {
+  compiler.assertServices.friendlyAssertRecords = {
+      {compiler.read("id1 < id2"), brf::declare_message("test:models", "Less", "{1} must be below {2}.")}};
+  auto const model = [&](std::string const& low) {
+    return component("m")
+        .parameter("low", low, "Lower bound")
+        .parameter("high", "2")
+        .equations("assert(low < high)");
+  };
+  expect_failure(model, "2", "1", "Less \"Lower bound must be below high.\" @3:0 in m");
+}
+
+TEST_F(ModelAssertions, WhatCannotBeDecidedFromParametersIsPassedOver) {
+  for (std::string const assertion :
+       {"assert(false)", "assert([p, p] > 0)", "assert(x > p)", "assert(p > unknown)",
+        "assert(p + 1 > {2, 'm'})", "assert({p, 'm'})", "assert(p > time)", "assert({value = p})",
+        "assert(pipes(p).d > 0)", "assert(p > 0, action = 7)", "assert(p > 0, action = time)"}) {
+    SCOPED_TRACE(assertion);
+    auto const model = [&](std::string const& q) {
+      return component("m").parameter("p", "0").parameter("q", q).variable("x", "0").equations(
+          assertion + "; assert(q > p, 'next')");
+    };
+    expect_failure(model, "0", "1", "UserMessage \"next\" @4:0 in m");
+  }
+}
+
+TEST_F(ModelAssertions, PopulatingTakesOnlyEvaluatedParameters) {
+  auto const model = component("m").extends(pipe("0"));
+  EXPECT_EQ(failureOfPopulating(model, EvaluationState::Underway), "nothing");
+
+  auto const literal = component("m")
+                           .item("d", Parameter(compiler.read("0"), {}, EvaluationState::Evaluated))
+                           .equations("assert(d > 0)");
+  AssertDatabase database(compiler.core(), compiler.assertServices);
+  EXPECT_EQ(raised([&] { populate_assert_database(database, literal.build()); }), "nothing");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,198 @@
+#include "platform/frontend/parse.hpp"
+#include "support/models.hpp"
+
+namespace test {
+namespace {
+
+using ItemEvaluation = Models;
+using Entry = SymbolTableItem<ModelItem>;
+
+std::string numbered(int number) { return "p" + std::to_string(number); }
+
+TEST_F(ItemEvaluation, ItemsReferToEachOtherInAnyOrderAndAtAnyLevel) {
+  compiler.functions.define("twice", {"x"}, "let y = 2 * x in y end");
+  auto const base = component("base").parameter("b", "{2, 'm'}").build();
+  auto const pipe = component("pipe").parameter("d", "twice(r)").parameter("r", "{3, 'm'}").build();
+  Domain const fluid(brf::HcId("fluid"), {{brf::HcId("rho"), Parameter(str_to_astexpr("7"))}});
+  EXPECT_EQ(values(component("m")
+                       .extends(base)
+                       .parameter("a", "b + inlet.d + out")
+                       .component("inlet", pipe)
+                       .item("pipes", ComponentArray({pipe, pipe}))
+                       .item("port", TypedNode(fluid))
+                       .item("chart", VFModechart())
+                       .input("u", "[pipes.r]")
+                       .output("out", "u(port.rho - 5)")
+                       .variable("v", "a - pipes(2).d")),
+            "m.a = {11, 'm'}; m.b = {2, 'm'}; m.inlet.d = {6, 'm'}; m.inlet.r = {3, 'm'}; m.out = {3, 'm'}; "
+            "m.pipes(1).d = {6, 'm'}; m.pipes(1).r = {3, 'm'}; m.pipes(2).d = {6, 'm'}; "
+            "m.pipes(2).r = {3, 'm'}; m.port.rho = 7; m.u = {[3, 3], 'm'}; m.v = {5, 'm'}");
+}
+
+TEST_F(ItemEvaluation, OnlyParametersLeaveAnAffineUnit) {
+  EXPECT_EQ(values(component("m")
+                       .parameter("a", "t + dt")
+                       .parameter("t", "{20, 'degC'}")
+                       .parameter("dt", "{5, 'degC'}", "", ConversionType::Linear)
+                       .parameter("l", "{2, 'km'}")
+                       .input("u", "{20, 'degC'}")
+                       .variable("v", "{20, 'degC'}")
+                       .output("y", "{20, 'degC'}")),
+            "m.a = {298.15, 'K'}; m.dt = {5, 'K'}; m.l = {2, 'km'}; m.t = {293.15, 'K'}; "
+            "m.u = {20, 'degC'}; m.v = {20, 'degC'}; m.y = {20, 'degC'}");
+}
+
+TEST_F(ItemEvaluation, AVariableMayBeARecordWhoseValueOthersSee) {
+  auto const results = evaluateAll(
+      component("m").parameter("a", "2 * v").variable("v", "{priority = 1 + 1, value = {3, 'A'}}"));
+  EXPECT_EQ(listed(results), "m.a = {6, 'A'}; m.v = {3, 'A'}");
+  EXPECT_EQ(expr_location(results.at(path_of("a"))).lineColumn().line, 1U);
+
+  auto const& record = results.at(path_of("v")).get<FieldValueArrayExpr>();
+  EXPECT_EQ(record.location().lineColumn().line, 2U);
+  ASSERT_EQ(record.pairs().size(), 2U);
+  EXPECT_EQ(record.pairs()[0].ident().id(), brf::HcId("priority"));
+  EXPECT_EQ(printed(record.pairs()[0].value().get<ConcreteValueExpr>().value()), "2");
+  EXPECT_TRUE(expr_range(record.pairs()[0].value()) == brf::Range());
+}
+
+TEST_F(ItemEvaluation, ARecordWhereAValueIsNeededIsAnError) {
+  EXPECT_EQ(failure(component("m").parameter("p", "{value = 1}")), "InvalidFieldValueArray @1:1");
+  EXPECT_EQ(failure(component("m").input("p", "{value = 1}")), "InvalidFieldValueArray @1:1");
+  EXPECT_EQ(failure(component("m").parameter("a", "p").output("p", "{value = 1}")),
+            "InvalidFieldValueArray @2:1 in m");
+
+  EXPECT_EQ(failure(component("m").variable("v", "{priority = 1}")), "nothing");
+  EXPECT_EQ(failure(component("m").variable("v", "{priority = 1}").parameter("a", "v")),
+            "InvalidFieldValueArray @1:1 in m");
+  EXPECT_EQ(failure(component("m").parameter("a", "v").variable("v", "{priority = 1}")),
+            "InvalidFieldValueArray @2:1 in m");
+}
+
+TEST_F(ItemEvaluation, ExtractValueRefusesWhatIsNoResult) {
+  expect_cases(
+      {{"1", "brf::BadGet: bad get: expected korvane::compiler::core::FieldValueArrayExpr"},
+       {"{value = 1}", "brf::BadGet: bad get: expected korvane::compiler::core::ConcreteValueExpr"}},
+      [](std::string const& text) { return printed(ItemEvaluator::extractValue(str_to_astexpr(text))); });
+}
+
+TEST_F(ItemEvaluation, AFailureNamesTheObjectsUnderEvaluationInnermostFirst) {
+  auto const with_diameter = [&](std::string const& value) {
+    auto const pipe = component("pipe").parameter("n", "[1, 2]").parameter("d", value).build();
+    return failure(component("m").parameter("a", "inlet.d").component("inlet", pipe));
+  };
+  expect_cases({{"1 + nothing", "InvalidFunctionOrValue(nothing) @2:5 in m.inlet in m"},
+                {"time", "NonEvaluableExpr @2:1 in m.inlet in m"},
+                {"if n then 1 else 2 end",
+                 "InvalidPredicate(1x2 double) @2:4 in m.inlet in m <- IdentifierType(n, [1, 2])"}},
+               with_diameter);
+}
+
+TEST_F(ItemEvaluation, ACircleIsReportedWhereItCloses) {
+  EXPECT_EQ(failure(component("m").parameter("a", "a + 1")), "CyclicDependencyInModel(m.a) @1:1 in m");
+  EXPECT_EQ(failure(component("m")
+                        .parameter("outside", "a")
+                        .parameter("a", "sin(b)")
+                        .variable("b", "let x = c in x end")
+                        .parameter("c", "2 * a")),
+            "CyclicDependencyInModel(m.a, m.b, m.c) @4:1 in m in m in m in m");
+
+  auto const unselected = elaborate(component("m").parameter("a", "b").parameter("b", "b").build());
+  EXPECT_EQ(
+      raised([&] { evaluator()(unselected, [](UniquePath const& path) { return path == path_of("a"); }); }),
+      "CyclicDependencyInModel(m.b) @2:1 in m in m");
+
+  EXPECT_EQ(values(component("m").parameter("a", "b + c").parameter("b", "c").parameter("c", "1")),
+            "m.a = 2; m.b = 1; m.c = 1");
+}
+
+TEST_F(ItemEvaluation, ACircleWithoutLocationsStillHasAFrame) {
+  FullPathVariable const itself({path_of("a")}, {}, Variable(Ident(brf::HcId("a"))), {});
+  EXPECT_EQ(failure(component("m").item("a", Parameter(itself))), "CyclicDependencyInModel(m.a) @0:0 in m");
+}
+
+TEST_F(ItemEvaluation, AChainTooLongForTheStackIsAnError) {
+  constexpr int length = 30'000;
+  auto model = component("m");
+  for (int i = length; i > 0; --i) model.parameter(numbered(i), "-" + numbered(i - 1));
+  EXPECT_EQ(failure(model.parameter("p0", "1")), "NestingTooDeep");
+}
+
+TEST_F(ItemEvaluation, UnselectedItemsAreEvaluatedOnceAndStayOutOfTheResult) {
+  constexpr int last = 60;
+  auto model = component("m").parameter("p0", "1");
+  for (int i = 1; i <= last; ++i) model.parameter(numbered(i), "abs(" + numbered(i - 1) + ") + 1");
+  model.parameter("unused", "no_such_name");
+  auto const is_last = [](UniquePath const& path) { return path == path_of(numbered(last)); };
+  EXPECT_EQ(listed(evaluator()(elaborate(model.build()), is_last)), "m.p60 = 61");
+}
+
+TEST_F(ItemEvaluation, TheModelFilterHoldsForTheWalkAndTheItemFilterForReferencesToo) {
+  Domain const fluid(brf::HcId("fluid"), {{brf::HcId("rho"), Parameter(str_to_astexpr("7"))}});
+  auto const core = component("core").parameter("k", "5").build();
+  auto const pipe = component("pipe")
+                        .parameter("d", "1")
+                        .parameter("unused", "2")
+                        .variable("v", "3")
+                        .item("port", TypedNode(fluid))
+                        .component("lining", core)
+                        .build();
+  auto const model = elaborate(component("m")
+                                   .parameter("a", "inlet.d + inlet.v")
+                                   .variable("x", "0")
+                                   .item("port", TypedNode(fluid))
+                                   .component("inlet", pipe)
+                                   .build());
+  auto const is_parameter = [](Entry const& entry) { return entry.item().is<Parameter>(); };
+  auto const is_no_pipe = [](ComponentModel const& of) { return of.name() != brf::HcId("pipe"); };
+  EXPECT_EQ(listed(evaluator()(model, is_parameter, is_no_pipe)),
+            "m.a = 4; m.inlet.d = 1; m.inlet.lining.k = 5; m.port.rho = 7");
+}
+
+TEST_F(ItemEvaluation, WhatTheFiltersRejectIsStillCheckedOnceItIsReferredTo) {
+  auto const pipe = component("pipe").parameter("d", "-1").equations("assert(d > 0, 'thin')").build();
+  auto const with_value = [&](std::string const& value) {
+    auto const model = elaborate(component("m").parameter("a", value).component("inlet", pipe).build());
+    return listed(evaluator()(
+        model, [](Entry const& entry) { return entry.name() == brf::HcId("a"); },
+        [](ComponentModel const& of) { return of.name() == brf::HcId("m"); }));
+  };
+  expect_cases({{"1", "m.a = 1"}, {"inlet.d", "UserMessage \"thin\" @2:0 @2:1 in m.inlet"}}, with_value);
+}
+
+TEST_F(ItemEvaluation, ACallWithSeveralOutputsIsTranslatedOncePerEvaluation) {
+  compiler.functions.define("split", {"x"}, "let a = floor(x); b = x - a in a; b end");
+  int loads = 0;
+  KVNFcnEnv const counting{.loadFcn = [&](IdPath const& path) {
+    ++loads;
+    return compiler.functions.loaders().loadFcn(path);
+  }};
+  ItemEvaluator const evaluate({compiler.functions.natives(), ExprUnitsEnv(compiler.units), compiler.host,
+                                counting, compiler.resolver},
+                               compiler.assertServices);
+  auto const output = [&](std::uint64_t index) {
+    return Parameter(MRVIndex(compiler.read("split(2.5)"), 2, index, {}));
+  };
+  auto const model = component("m").item("whole", output(0)).item("rest", output(1)).build();
+  for (int const evaluations : {1, 2}) {
+    EXPECT_EQ(listed(evaluate(model, [](UniquePath const&) { return true; })), "m.rest = 0.5; m.whole = 2");
+    EXPECT_EQ(loads, evaluations);
+  }
+}
+
+TEST_F(ItemEvaluation, ItsTranslatorLooksInTheResultsBeforeItAsks) {
+  ItemEvaluator::Results results;
+  MRVCache cache;
+  LookupUniquePathFcn ask;
+  ExprTranslator const translator = evaluator().makeXlator(results, cache, ask);
+  auto const value_at = [&](std::string const& path) {
+    return printed(evaluate(
+        to_typed_expression(translator(Expr(FullPathVariable({path_of(path)}, {}, {}, {})), 1), {})));
+  };
+  results.emplace(path_of("a"), ConcreteValueExpr(data2::core::Value(1.0)));
+  ask = [](UniquePath const&) { return TypedExpression(data2::core::Value(2.0)); };
+  expect_cases({{"a", "1"}, {"b", "2"}}, value_at);
+}
+
+}  // namespace
+}  // namespace test
