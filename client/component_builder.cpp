@@ -55,9 +55,16 @@ ComponentBuilder& ComponentBuilder::equations(std::string text) {
 }
 
 ComponentBuilder& ComponentBuilder::when(std::string condition, std::vector<Assignment> body) {
-  Source const source = nextLines(std::move(condition));
-  for (Assignment& assignment : body) assignment.value = nextLines(assignment.value.text);
-  equations_.push_back(VFEqnItem(WhenClause(compiler_.readWhenBranch(source, body, isItem()))));
+  equations_.push_back(VFEqnItem(WhenClause(readWhenBranch(std::move(condition), std::move(body)))));
+  return *this;
+}
+
+ComponentBuilder& ComponentBuilder::elseWhen(std::string condition, std::vector<Assignment> body) {
+  if (equations_.empty()) throw std::logic_error("elseWhen: there is no when-clause before it");
+  auto const clause = equations_.back().eqn().get<WhenClause>();
+  auto elseWhens = clause.elseWhens();
+  elseWhens.push_back(readWhenBranch(std::move(condition), std::move(body)));
+  equations_.edit().back() = VFEqnItem(WhenClause(clause.whenBranch(), elseWhens));
   return *this;
 }
 
@@ -87,6 +94,12 @@ Expr ComponentBuilder::read(std::string text) { return compiler_.read(nextLines(
 VFEqnItems ComponentBuilder::readEquations(std::string text) {
   return brf::transformed(compiler_.readEquations(nextLines(std::move(text)), isItem()),
                           [](EqnItem const& item) { return VFEqnItem(item); });
+}
+
+WhenBranch ComponentBuilder::readWhenBranch(std::string condition, std::vector<Assignment> body) {
+  Source const source = nextLines(std::move(condition));
+  for (Assignment& assignment : body) assignment.value = nextLines(assignment.value.text);
+  return compiler_.readWhenBranch(source, body, isItem());
 }
 
 ComponentBuilder& ComponentBuilder::add(std::string_view name, ModelItem const& item, brf::Range const& range,

@@ -33,6 +33,9 @@ class ComponentBuilder {
   ComponentBuilder& equations(std::string text);
   ComponentBuilder& when(std::string condition, std::vector<Assignment> body);
 
+  /// A further branch of the when-clause just before it.
+  ComponentBuilder& elseWhen(std::string condition, std::vector<Assignment> body);
+
   /// A conditional section: pairs of a condition and its equations, then those for when none holds.
   ComponentBuilder& sections(std::vector<std::pair<std::string, std::string>> const& branches,
                              std::string otherwise = {});
@@ -44,6 +47,7 @@ class ComponentBuilder {
   Source nextLines(std::string text);
   Expr read(std::string text);
   VFEqnItems readEquations(std::string text);
+  WhenBranch readWhenBranch(std::string condition, std::vector<Assignment> body);
   ComponentBuilder& add(std::string_view name, ModelItem const& item, brf::Range const& range,
                         std::string_view description);
   template <class Item>

@@ -1,0 +1,50 @@
+#include "client/instances.hpp"
+
+#include "client/report.hpp"
+#include "support/models.hpp"
+
+namespace test {
+namespace {
+
+class Instances : public Models {
+ protected:
+  /// The report of the equations of all instances, or the failure.
+  std::string equations(ComponentBuilder const& model) const {
+    return outcome([&] {
+      std::ostringstream report;
+      for_each_instance(model.build(), evaluateAll(model), [&](ComponentInstance const& instance) {
+        ExprTranslator const translator = compiler.translator(instance.symbols);
+        report_equations(
+            report, translate_equations(translator, active_behaviour(instance, translator).equations), 0);
+      });
+      return report.str();
+    });
+  }
+};
+
+TEST_F(Instances, ParametersSelectTheBranchOfASection) {
+  auto const with_condition = [&](std::string const& condition) {
+    return equations(component("m").parameter("n", "2").variable("x", "0").sections(
+        {{condition, "x == 1"}, {"n < 2", "x == 2"}}, "x == n + 1"));
+  };
+  expect_cases({{"n", "[1]  x - 1 == 0\n"},
+                {"n > 2", "[1]  x - (2 + 1) == 0\n"},
+                {"x > 0", "NonEvaluableExpr @3:1 in m"}},
+               with_condition);
+}
+
+TEST_F(Instances, EachMemberOfAnArrayHasUnknownsOfItsOwn) {
+  auto const pipe =
+      component("pipe").parameter("d", "{2, 'm'}").variable("x", "d").equations("x == d").build();
+  auto const with_equation = [&](std::string const& text) {
+    return equations(component("m").item("pipes", ComponentArray({pipe, pipe})).equations(text));
+  };
+  expect_cases(
+      {{"pipes(2).x == pipes(1).d; assert(true); assert(false)",
+        "[m]  pipes(2).x - 2 == 0\nassert(false[0])\n[m]  pipes(1).x - 2 == 0\n[m]  pipes(2).x - 2 == 0\n"},
+       {"pipes(2).y == 0", "InvalidFunctionOrValue(pipes(2).y) @2:1 in m"}},
+      with_equation);
+}
+
+}  // namespace
+}  // namespace test
