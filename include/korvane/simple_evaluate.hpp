@@ -22,7 +22,7 @@ class KORVANE_API SimpleEvaluate : public kel::core::ExpressionEvaluator {
   lang::core::Constant evalWithError(kel::core::Expression const& expression,
                                      brf::Location const& location) const;
 
-  /// None if the evaluation fails for any reason. Raises nothing.
+  /// None if the evaluation fails. Raises only NestingTooDeep, which says nothing about the value.
   boost::optional<lang::core::Constant> evalWithoutError(kel::core::Expression const& expression) const;
 };
 

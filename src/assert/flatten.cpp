@@ -2,6 +2,7 @@
 
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/frontend/used_ids.hpp"
+#include "translator/guard_limit.hpp"
 
 namespace korvane::compiler::core {
 namespace {
@@ -19,7 +20,8 @@ Expr guarded(Guard const& guard, Expr const& predicate) {
 
 class AssertionCollector {
  public:
-  AssertionCollector(std::vector<FlatAssertion>& out, Guard guard) : out_(out), guard_(std::move(guard)) {}
+  AssertionCollector(std::vector<FlatAssertion>& out, Guard guard, std::size_t guards)
+      : out_(out), guard_(std::move(guard)), guards_(guards) {}
 
   void collect(VFDeclaratives const& declaratives) const {
     brf::check_stack_headroom();
@@ -38,6 +40,7 @@ class AssertionCollector {
   void collect(EqnItem const& item) const {
     item.visit(
         [&](EqnAssertion const& assertion) {
+          check_guard_count(guards_);
           out_.push_back({guarded(guard_, assertion.predicate()), assertion});
         },
         [&](Expr const& equation) {
@@ -65,7 +68,7 @@ class AssertionCollector {
   /// Collects from a branch, and becomes the collector of the branches after it.
   template <class Body>
   void collectBranch(Expr const& condition, Body const& body) {
-    AssertionCollector(out_, guarded(guard_, negated(condition))).collect(body);
+    AssertionCollector(out_, guarded(guard_, negated(condition)), ++guards_).collect(body);
     guard_ = guarded(guard_, condition);
   }
 
@@ -73,12 +76,13 @@ class AssertionCollector {
     UsedLetDecls const declarations_used_by(let.declarations());
 
     // The guard was written outside the let, and must stay there if the let hides one of its names.
-    bool const captures_guard = guard_ && !declarations_used_by(*guard_).empty();
+    // One beyond the limit will never be used, and is not worth searching.
+    bool const captures_guard = guard_ && guards_ <= most_guards && !declarations_used_by(*guard_).empty();
     Guard const inside = captures_guard ? boost::none : guard_;
     Guard const outside = captures_guard ? guard_ : boost::none;
 
     std::vector<FlatAssertion> inner;
-    AssertionCollector(inner, inside).collect(let.eqnItems());
+    AssertionCollector(inner, inside, guards_).collect(let.eqnItems());
     for (auto const& [predicate, assertion] : inner) {
       LetExpr const wrapped(declarations_used_by(predicate), {predicate}, expr_range(predicate));
       out_.push_back({guarded(outside, wrapped), assertion});
@@ -87,13 +91,14 @@ class AssertionCollector {
 
   std::vector<FlatAssertion>& out_;
   Guard guard_;
+  std::size_t guards_;  // the conditions passed on the way here
 };
 
 }  // namespace
 
 std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives) {
   std::vector<FlatAssertion> assertions;
-  AssertionCollector(assertions, boost::none).collect(declaratives);
+  AssertionCollector(assertions, boost::none, 0).collect(declaratives);
   return assertions;
 }
 

@@ -79,6 +79,8 @@ std::istream& operator>>(std::istream& stream, HoleValue& value) {
   value = HoleValue();
   try {
     if (line != empty_text) value = to_hole_value(str_to_astexpr(line));
+  } catch (brf::NestingTooDeep const&) {
+    throw;
   } catch (...) {
     dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvCreateDiagnosticFromCatchClause());
   }

@@ -7,6 +7,7 @@
 #include "messages/messages.hpp"
 #include "platform/kel/tags.hpp"
 #include "translator/context.hpp"
+#include "translator/guard_limit.hpp"
 
 namespace korvane::compiler::core {
 namespace {
@@ -17,17 +18,20 @@ using kel::core::Expression;
 struct TranslatedIfBranch {
   Expression condition;
   TranslatedEqnItems items;
+  std::size_t guards;
 };
 
-/// Appends an undecided branch to `undecided`. Gives the items of a branch that is certain to be taken.
-boost::optional<TranslatedEqnItems> translate_if_branch(ExprTranslatorContext const& ctx,
+/// Appends an undecided branch to `undecided`, and counts its condition among the guards of `ctx`. Gives
+/// the items of a branch that is certain to be taken.
+boost::optional<TranslatedEqnItems> translate_if_branch(ExprTranslatorContext& ctx,
                                                         ExprTranslatorService const& service,
                                                         Expr const& condition, EqnItems const& items,
                                                         std::vector<TranslatedIfBranch>& undecided) {
   auto const known = compiler_eval(condition);
   Expression const predicate = translate_predicate(ctx, service, known.value_or(condition));
   if (!known) {
-    undecided.push_back({predicate, translate_eqn_items(ctx, service, items)});
+    ++ctx.guards;
+    undecided.push_back({predicate, translate_eqn_items(ctx, service, items), ctx.guards});
   } else if (make_evaluator(ctx.env).evalWithError(predicate, expr_location(*known)).get<bool>()) {
     return translate_eqn_items(ctx, service, items);
   }
@@ -63,6 +67,7 @@ TranslatedEqnItems fold_branch(ExprEnvironment const& env, MergeBranchesFcn cons
     throw make_exe<msg::InconsistentIfExpressions>(location, std::ssize(mine), std::ssize(theirs));
   }
   if (branch.items.is<Asserts>() || rest.is<Asserts>()) {
+    check_guard_count(branch.guards);
     return combine_branch_assertions(env, branch.condition, asserts_of(branch.items), asserts_of(rest));
   }
   Expressions<MergedExpressions> pairs;
@@ -74,16 +79,17 @@ TranslatedEqnItems fold_branch(ExprEnvironment const& env, MergeBranchesFcn cons
 
 TranslatedEqnItems translate_if_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,
                                      MergeBranchesFcn const& merge, IfExpr const& conditional) {
+  ExprTranslatorContext inside = ctx;
   std::vector<TranslatedIfBranch> undecided;
   auto certain =
-      translate_if_branch(ctx, service, conditional.condition(), conditional.ifEqnItems(), undecided);
+      translate_if_branch(inside, service, conditional.condition(), conditional.ifEqnItems(), undecided);
   for (ElseifBranch const& branch : conditional.elseifBranches()) {
     if (certain) break;
-    certain = translate_if_branch(ctx, service, branch.condition(), branch.eqnItems(), undecided);
+    certain = translate_if_branch(inside, service, branch.condition(), branch.eqnItems(), undecided);
   }
 
   TranslatedEqnItems result =
-      certain ? *certain : translate_eqn_items(ctx, service, conditional.elseEqnItems());
+      certain ? *certain : translate_eqn_items(inside, service, conditional.elseEqnItems());
   for (auto branch = undecided.rbegin(); branch != undecided.rend(); ++branch) {
     result = fold_branch(ctx.env, merge, *branch, result, conditional.location());
   }

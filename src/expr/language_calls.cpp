@@ -20,15 +20,13 @@ struct LanguageCall {
     checkArgumentCount();
     checkNotRecursive(ctx.activeFunction);
 
-    ActiveFunction const active{call.path(), localName, ctx.activeFunction};
+    ActiveFunction const active{call.path(), localName, call.range(), ctx.activeFunction};
     AssertGlobalServices const& global_services = ctx.assertServices.get();
     AssertLocalServices const assert_services{global_services, default_resolve_id_description};
-    auto const ranges = ctx.rangesWithin(call.range());
 
     ExprTranslatorContext inside = ctx;
     inside.lookupSymbol = scopeOfInputs();
     inside.assertServices = assert_services;
-    inside.rangeStack = ranges;
     inside.activeFunction = &active;
     return Outputs(translateBody(inside, service, body).get<TypedExpressionList>().exprs());
   }

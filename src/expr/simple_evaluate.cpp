@@ -2,6 +2,7 @@
 
 #include "messages/messages.hpp"
 #include "platform/brf/host.hpp"
+#include "platform/brf/stack_headroom.hpp"
 
 namespace korvane::compiler::core {
 
@@ -25,6 +26,8 @@ boost::optional<lang::core::Constant> SimpleEvaluate::evalWithoutError(
     kel::core::Expression const& expression) const {
   try {
     return tryEvaluate(expression);
+  } catch (brf::NestingTooDeep const&) {
+    throw;
   } catch (...) {
     dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvCreateDiagnosticFromCatchClause());
     return boost::none;

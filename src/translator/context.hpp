@@ -13,6 +13,7 @@ namespace korvane::compiler::core {
 struct ActiveFunction {
   IdPath const& path;
   boost::optional<brf::HcId> localName;
+  brf::Range const& callRange;
   ActiveFunction const* caller;
 };
 
@@ -29,15 +30,21 @@ struct ExprTranslatorContext {
 
   std::reference_wrapper<AssertLocalServices const> assertServices;
 
-  /// Innermost first: the calls of the active functions, then the ranges that the client gave.
+  /// The ranges that the client gave, innermost first.
   std::span<brf::Range const> rangeStack;
 
   /// The innermost; null outside any function.
   ActiveFunction const* activeFunction = nullptr;
 
-  /// `range` followed by the range stack.
+  /// The conditions that decide whether the branch being translated is taken.
+  std::size_t guards = 0;
+
+  /// `range`, then the calls of the active functions, then the range stack.
   std::vector<brf::Range> rangesWithin(brf::Range const& range) const {
     std::vector<brf::Range> ranges{range};
+    for (auto const* active = activeFunction; active; active = active->caller) {
+      ranges.push_back(active->callRange);
+    }
     ranges.insert(ranges.end(), rangeStack.begin(), rangeStack.end());
     return ranges;
   }

@@ -8,7 +8,15 @@ ExprLookupSymbol::ExprLookupSymbol(LookupIdentFcn const& lookupIdentFcn,
 
 ExprLookupSymbol::ExprLookupSymbol(ExprLookupSymbol const& parent, brf::HcId const& name,
                                    TypedExpression const& value, bool referencesRtp)
-    : root_(parent.root_), innermost_(new LocalName{{}, parent.innermost_, name, value, referencesRtp}) {}
+    : root_(parent.root_), locals_(parent.locals_) {
+  auto* place = &locals_;
+  for (auto digits = name.hash(); *place && (*place)->name != name; digits /= LocalName::radix) {
+    LocalName const& passed = **place;
+    *place = new LocalName{{}, passed.branches, passed.name, passed.value, passed.referencesRtp};
+    place = &(*place)->branches[digits % LocalName::radix];
+  }
+  *place = new LocalName{{}, *place ? (*place)->branches : LocalName::Branches(), name, value, referencesRtp};
+}
 
 boost::optional<TypedExpression> ExprLookupSymbol::lookup(Ident const& ident) const {
   if (auto const* local = find(ident.id())) return local->value;
@@ -28,8 +36,10 @@ bool ExprLookupSymbol::bindingFlag(IdPath const& path) const {
 }
 
 ExprLookupSymbol::LocalName const* ExprLookupSymbol::find(brf::HcId const& name) const {
-  LocalName const* local = innermost_.get();
-  while (local && local->name != name) local = local->outer.get();
+  LocalName const* local = locals_.get();
+  for (auto digits = name.hash(); local && local->name != name; digits /= LocalName::radix) {
+    local = local->branches[digits % LocalName::radix].get();
+  }
   return local;
 }
 

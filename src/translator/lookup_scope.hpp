@@ -1,5 +1,7 @@
-// The chain of scopes through which names are resolved.
+// The scopes through which names are resolved.
 #pragma once
+
+#include <array>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -7,7 +9,7 @@
 
 namespace korvane::compiler::core {
 
-/// Local names, innermost first, in front of the client's lookups. A scope never changes; copies share it.
+/// Local names in front of the client's lookups. A scope never changes; copies share it.
 class ExprLookupSymbol {
  public:
   /// A root scope, without local names.
@@ -31,8 +33,13 @@ class ExprLookupSymbol {
     LookupValueRefFcn lookupValueRefFcn;
   };
 
+  /// A node of a search tree that branches on the digits of a name's hash, so that a long let stays cheap.
+  /// A scope shares with its parent all nodes but those on the way to its own name.
   struct LocalName : brf::RefCounted<LocalName> {
-    boost::intrusive_ptr<LocalName const> outer;
+    static constexpr std::size_t radix = 8;
+    using Branches = std::array<boost::intrusive_ptr<LocalName>, radix>;
+
+    Branches branches;
     brf::HcId name;
     TypedExpression value;
     bool referencesRtp;
@@ -41,7 +48,7 @@ class ExprLookupSymbol {
   LocalName const* find(brf::HcId const& name) const;
 
   std::shared_ptr<Root const> root_;
-  boost::intrusive_ptr<LocalName const> innermost_;
+  boost::intrusive_ptr<LocalName> locals_;
 };
 
 }  // namespace korvane::compiler::core
