@@ -1,7 +1,7 @@
 // The typed names of one scope.
 #pragma once
 
-#include <boost/unordered_map.hpp>
+#include <unordered_map>
 
 #include "client/source.hpp"
 #include "korvane/client_callbacks.hpp"
@@ -29,8 +29,8 @@ class Symbols {
  private:
   Expressions<TypedExpression> lookup(ValueRef const& reference) const;
 
-  boost::unordered_map<brf::HcId, TypedExpression, brf::Hash> plain_;
-  boost::unordered_map<std::string, TypedExpression> dotted_;
+  std::unordered_map<brf::HcId, TypedExpression, brf::HcId::AddressHash> plain_;
+  std::unordered_map<std::string, TypedExpression> dotted_;
 };
 
 }  // namespace korvane::client

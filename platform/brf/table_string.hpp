@@ -33,6 +33,14 @@ class BasicTableString {
   void incorporate(Sink& sink) const { brf::incorporate_data(sink, view()); }
   bool operator<(BasicTableString const& other) const { return compare(other) == Ordering::Less; }
 
+  /// For tables that are only searched, as it differs from run to run. It reads no memory, and keeps
+  /// strings that were made together close together.
+  struct AddressHash {
+    std::size_t operator()(BasicTableString const& text) const noexcept {
+      return reinterpret_cast<std::uintptr_t>(text.entry_) / sizeof(Entry);
+    }
+  };
+
  private:
   struct Entry {
     std::uint64_t hash;

@@ -1,0 +1,74 @@
+// The other roads, each at several sizes: the time of one item should not depend on how many there are.
+#include "client/component_builder.hpp"
+#include "korvane/expr_evaluator.hpp"
+#include "korvane/item_evaluator.hpp"
+#include "measure.hpp"
+
+namespace bench {
+namespace {
+
+using namespace korvane::client;
+
+/// Each parameter is computed from the one before, and has an assertion.
+void Parameters(benchmark::State& state) {
+  Compiler const compiler;
+  ComponentBuilder builder(compiler, "model");
+  for (std::int64_t k = 0; k < state.range(0); ++k) {
+    builder.parameter(numbered("p", k), k == 0 ? "{1, 'm'}" : numbered("p", k - 1) + " + {2, 'mm'}");
+    builder.equations("assert(" + numbered("p", k) + " > 0)");
+  }
+  ComponentModel const model = elaborate(builder.build());
+  ItemEvaluator const evaluate(compiler.core(), compiler.assertServices);
+  measure(state, [&] { return evaluate(model, [](UniquePath const&) { return true; }); });
+}
+
+/// Declares the voltage and current of diode `k`; gives its condition and its equation while that holds.
+std::string diode_branch(Compiler& compiler, std::int64_t k) {
+  std::string const v = numbered("v", k), i = numbered("i", k);
+  compiler.symbols.declare(v, "V");
+  compiler.symbols.declare(i, "mA");
+  return v + " > {0.6, 'V'} then " + i + " == " + v + " / {2, 'Ohm'}";
+}
+
+void measure_section(benchmark::State& state, Compiler const& compiler, std::string const& text) {
+  EqnItems const equations = compiler.readEquations(text);
+  ExprTranslator const translator = compiler.translator();
+  measure(state, [&] { return translate_equations(translator, equations); });
+}
+
+void IfEquations(benchmark::State& state) {
+  Compiler compiler;
+  std::string text;
+  for (std::int64_t k = 0; k < state.range(0); ++k) {
+    text += "if " + diode_branch(compiler, k) + " else " + numbered("i", k) + " == 0 end;\n";
+  }
+  measure_section(state, compiler, text);
+}
+
+void ElseifBranches(benchmark::State& state) {
+  Compiler compiler;
+  std::string text = "if " + diode_branch(compiler, 0);
+  for (std::int64_t k = 1; k <= state.range(0); ++k) text += "\nelseif " + diode_branch(compiler, k);
+  measure_section(state, compiler, text + " else i_0 == 0 end");
+}
+
+/// Newton's steps towards the square root of 2: as a tree, the result would double with each.
+void LetDeclarations(benchmark::State& state) {
+  std::string text = "let x_0 = 1";
+  for (std::int64_t k = 1; k < state.range(0); ++k) {
+    text +=
+        "; " + numbered("x", k) + " = (" + numbered("x", k - 1) + " + 2 / " + numbered("x", k - 1) + ") / 2";
+  }
+  Compiler const compiler;
+  Expr const let = compiler.read(text + " in " + numbered("x", state.range(0) - 1) + " end");
+  ExprEvaluator const evaluate(compiler.translator());
+  measure(state, [&] { return evaluate(let); });
+}
+
+BENCHMARK(Parameters)->Apply(model_sizes);
+BENCHMARK(IfEquations)->Apply(model_sizes);
+BENCHMARK(ElseifBranches)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LetDeclarations)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
