@@ -5,6 +5,7 @@
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/data2/operands.hpp"
 #include "platform/kel/evaluator.hpp"
+#include "platform/lang/op.hpp"
 
 namespace data2::kel {
 namespace {
@@ -61,6 +62,10 @@ class Binding {
                       [&](core::CommonDataType x) {
                         return call_.conventions.typeCombiner(argumentType(x.first).dataType(),
                                                               argumentType(x.second).dataType());
+                      },
+                      [&](core::DifferenceDataType x) {
+                        auto const common = dataTypeOf(common_data_type(x.first, x.second));
+                        return lang::core::op::result_type(lang::core::op::Id::Subtract, common, common);
                       });
   }
 

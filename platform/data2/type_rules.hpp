@@ -10,6 +10,7 @@ namespace data2::core {
 // clang-format off
 struct ArgDataType { std::size_t argument; };
 struct CommonDataType { std::size_t first, second; };
+struct DifferenceDataType { std::size_t first, second; };
 struct ArgSize { std::size_t argument; };
 struct ArgUnit { std::size_t argument; };
 struct CommonUnit { std::size_t first, second; };
@@ -18,7 +19,7 @@ struct CommonUnit { std::size_t first, second; };
 struct UnitProduct { units2::core::Expr unit; };
 // clang-format on
 
-using DataTypeExpr = brf::TaggedUnion<lang::core::type::Id, ArgDataType, CommonDataType>;
+using DataTypeExpr = brf::TaggedUnion<lang::core::type::Id, ArgDataType, CommonDataType, DifferenceDataType>;
 using SizeExpr = brf::TaggedUnion<lang::core::ArraySize, ArgSize>;
 using UnitExpr = brf::TaggedUnion<UnitProduct, ArgUnit, CommonUnit>;
 
@@ -77,6 +78,11 @@ inline core::UnitExpr arg_unit(std::size_t i) { return core::ArgUnit{i}; }
 /// What the translator's type combiner gives.
 inline core::DataTypeExpr common_data_type(std::size_t i, std::size_t j) {
   return core::CommonDataType{i, j};
+}
+
+/// What subtracting two values of the common data type gives: that type, but double for logicals.
+inline core::DataTypeExpr difference_data_type(std::size_t i, std::size_t j) {
+  return core::DifferenceDataType{i, j};
 }
 
 /// What the translator's unit combiner gives; beside a constant zero without unit, the other's unit.

@@ -39,6 +39,11 @@ struct DifferenceConstructFcn {
   Expression (*t1)(Expression const&);
 };
 
+/// The type of what DifferenceConstructFcn builds.
+TypeCtor difference_type(std::size_t sizedLike, UnitExpr const& unit) {
+  return {difference_data_type(0, 1), arg_size(sizedLike), unit};
+}
+
 ConstantExprs both(ConstantExprs first, ConstantExprs const& second) {
   first.append(second);
   return first;
@@ -74,10 +79,11 @@ ConstantExprs update_constraints() {
 Function make_update_function() {
   TypeCtor const variable(arg_data_type(0), arg_size(0), arg_unit(0));
   TypeCtor const scalar_value(arg_data_type(0), arg_size(1), arg_unit(0));
+  TypeCtor const result = difference_type(0, arg_unit(0));
   Function update;
-  update.add(fixed_overload(both(update_constraints(), same_size(0, 1)), {variable}, {variable, variable},
+  update.add(fixed_overload(both(update_constraints(), same_size(0, 1)), {result}, {variable, variable},
                             DifferenceConstructFcn{identity_transform, last_of_array}, {}));
-  update.add(fixed_overload(both(update_constraints(), scalar(1)), {variable}, {variable, scalar_value},
+  update.add(fixed_overload(both(update_constraints(), scalar(1)), {result}, {variable, scalar_value},
                             DifferenceConstructFcn{identity_transform, last_of_scalar}, {}));
   update.failFcn(update_equation_fail);
   return update;
@@ -102,10 +108,10 @@ void add_signal_overloads(Function& function, SignalUnits const& units) {
   auto const typed = [](std::size_t sizedLike, UnitExpr const& unit) {
     return TypeCtor(common_data_type(0, 1), arg_size(sizedLike), unit);
   };
-  function.add(fixed_overload(both(units.constraints, same_size(0, 1)), {typed(0, units.result)},
+  function.add(fixed_overload(both(units.constraints, same_size(0, 1)), {difference_type(0, units.result)},
                               {typed(0, units.left), typed(0, units.right)},
                               DifferenceConstructFcn{identity_transform, identity_transform}, {}));
-  function.add(fixed_overload(both(units.constraints, scalar(0)), {typed(1, units.result)},
+  function.add(fixed_overload(both(units.constraints, scalar(0)), {difference_type(1, units.result)},
                               {typed(0, units.left), typed(1, units.right)},
                               DifferenceConstructFcn{expand_scalar_argument, identity_transform}, {}));
 }

@@ -23,7 +23,8 @@ IdPath const& strict_signal_function_id();
 /// general(a, b) is a - b. Sides that do not fit raise EquationTypeMismatch.
 data2::kel::Function general_function();
 
-/// update(x, e) is x - last(e), in the type of x. A value that does not fit raises InvalidUpdate.
+/// update(x, e) is x - last(e), in the type of x, but double for a logical x. A value that does not fit
+/// raises InvalidUpdate.
 data2::kel::Function update_function();
 
 /// What "signal" and "strict_signal" raise for sides that do not fit. The translation of the call turns it
