@@ -1,0 +1,131 @@
+#include "equation_fixture.hpp"
+#include "platform/frontend/parse.hpp"
+
+namespace test {
+namespace {
+
+using kel::core::Origin;
+using kel::core::Tag;
+
+class EquationAssertions : public Equations {
+ protected:
+  kel::core::Assert onlyAssertion(std::string const& section) const {
+    Asserts const asserts = translateEquations(section).get<Asserts>();
+    EXPECT_EQ(asserts.size(), 1U);
+    return asserts.front();
+  }
+};
+
+std::string place_of(Origin const& origin) {
+  return std::to_string(origin.range().begin.line) + ":" + std::to_string(origin.range().begin.column);
+}
+
+TEST_F(EquationAssertions, EveryResidualCarriesTheSectionsAssertions) {
+  expect_forms({
+      {"assert(p); assert(q, 'text')", "only assert(p[0]); assert(q[0], 'text')"},
+      {"x == 1; assert(p); y == 2; assert(q)",
+       "checked(x - 1, assert(p[0]), assert(q[0])); checked(y - 2, assert(p[0]), assert(q[0]))"},
+      {"if c then assert(p) end; x == 1", "checked(x - 1, assert(~c[0] | p[0]))"},
+      {"x == 1; let a = p in assert(a) end", "checked(x - 1, assert(p[0]))"},
+  });
+}
+
+TEST_F(EquationAssertions, TheActionIsAConstant) {
+  define("warn", "1");
+  expect_forms({
+      {"assert(p, action = warn)", "only assert(p[0], action = warning)"},
+      {"assert(p, action = warn + 1)", "only assert(p[0])"},
+      {"x == 1; assert(p, action = 0)", "x - 1"},
+      {"assert(bad, action = 0)", "InvalidFunctionOrValue(bad) @1:8"},
+      {"assert(p, action = x + 1)", "FailToEvalAssertAction(x + 1) @1:20 <- NonEvaluableExpr @1:20"},
+      {"assert(p, action = bad)", "InvalidFunctionOrValue(bad) @1:20"},
+      {"assert(p, action = 3)", "InvalidAssertAction(3) @1:20"},
+      {"assert(p, action = {1, 'm'})", "InvalidAssertAction({1, 'm'}) @1:20"},
+      {"assert(v, action = bad)", "InvalidPredicate({double, 'V'}) @1:8 <- IdentifierType(v, {double, 'V'})"},
+  });
+}
+
+TEST_F(EquationAssertions, AFriendlyMessageShowsPathsAndSurvivesTheGuard) {
+  qx::i18n::MessageCatalog::add(qx::i18n::MessageID("test:equations:Above"), "{1} must be above {2}.");
+  compiler.assertServices.friendlyAssertRecords = {
+      {str_to_astexpr("id1 > lit2"), brf::MessageId("test:equations:Above")},
+      {str_to_astexpr("id1 < lit2"), brf::MessageId("test:equations:Missing")}};
+  compiler.assertServices.resolveIdDescriptionFcn = [](ValueRef const&) {
+    return std::u16string(u"Voltage");
+  };
+
+  auto const guarded = onlyAssertion("if c then assert(v > {-1, 'kV'}, action = 1) end");
+  EXPECT_EQ(guarded.id().string(), "test:equations:Above");
+  EXPECT_EQ(guarded.msg().string(), u"v must be above {-1, 'kV'}.");
+  EXPECT_EQ(guarded.type(), lang::core::AssertType::Warning);
+  expect_forms({{"x == 1; assert(x < 1, action = 0)", "MessageNotFound(Missing, test:equations) @1:9"}});
+}
+
+TEST_F(EquationAssertions, AnAssertionKnowsItsOwnRangeThenThoseAroundIt) {
+  tagRanges();
+  for (std::uint32_t const line : {20, 30}) {
+    brf::Location const location({}, {line, 1});
+    compiler.rangeServices.rangeStack.emplace_back(location, location);
+  }
+  auto const assertion = onlyAssertion("  assert(p)");
+  auto const& tag = assertion.pred().get<Tag>();
+  EXPECT_EQ(brf::join(tag.data().get<kel::core::Origins>(), " ", place_of), "1:3 20:1 30:1");
+  EXPECT_EQ(place_of(tag.in().get<Tag>().data().get<Origin>()), "1:10");
+}
+
+TEST_F(EquationAssertions, OnlyThoseOfTheBranchTakenAreChecked) {
+  tagRanges();
+  auto const at = [](char const* c, char const* d, char const* x) {
+    return Point{{"c", c}, {"d", d}, {"x", x}};
+  };
+  std::vector<std::pair<Point, std::string>> const rows{{at("true", "true", "1"), "UserMessage \"first\""},
+                                                        {at("true", "true", "2"), "2"},
+                                                        {at("true", "false", "3"), "3"},
+                                                        {at("false", "true", "1"), "1"},
+                                                        {at("false", "true", "2"), "UserMessage \"second\""},
+                                                        {at("false", "true", "3"), "3"},
+                                                        {at("false", "false", "2"), "2"},
+                                                        {at("false", "false", "3"), "UserMessage \"last\""}};
+  expect_at(
+      "x == 0; if c then assert(x ~= 1, 'first') elseif d then assert(x ~= 2, 'second')"
+      " else assert(x ~= 3, 'last') end",
+      rows);
+  expect_at(
+      "if c then x == 0; assert(x ~= 1, 'first') elseif d then x == 0; assert(x ~= 2, 'second')"
+      " else x == 0; assert(x ~= 3, 'last') end",
+      rows);
+}
+
+TEST_F(EquationAssertions, AGuardUsedTwiceIsTransformed) {
+  define("yes", "true");
+  showTransform();
+  expect_forms({
+      {"if c then assert(p) end", "only assert(~c[0] | p[0])"},
+      {"if c then else assert(q) end", "only assert(c[0] | q[0])"},
+      {"if c then assert(p); assert(q) end",
+       "only assert(shared(~c[0]) | p[0]); assert(shared(~c[0]) | q[0])"},
+      {"if c then else assert(p); assert(q) end",
+       "only assert(shared(c[0]) | p[0]); assert(shared(c[0]) | q[0])"},
+      {"if c then assert(p) elseif d then assert(q) else assert(c) end",
+       "only assert(~shared(c[0]) | p[0]); assert(shared(c[0]) | (~shared(d[0]) | q[0])); "
+       "assert(shared(c[0]) | (shared(d[0]) | c[0]))"},
+      {"if yes then assert(p) else assert(q) end", "only assert(p[0])"},
+      {"if ~yes then assert(p) else assert(q) end", "only assert(q[0])"},
+  });
+}
+
+TEST_F(EquationAssertions, ASingleOriginStaysOutsideTheGuard) {
+  compiler.rangeServices.rangeTaggingFcn = [&](kel::core::Expression const& expression,
+                                               RangeTaggingArgument const& ranges) {
+    return ranges.is<brf::Range>() ? tagger.tag({}, expression, ranges) : expression;
+  };
+  auto const assertion = onlyAssertion("if c then assert(p) end");
+  auto const& predicate = assertion.pred().get<Tag>();
+  EXPECT_EQ(place_of(predicate.data().get<Origin>()), "1:18");
+  auto const& negation = predicate.in().get<kel::core::Op>().operands()[0].get<Tag>();
+  EXPECT_EQ(place_of(negation.data().get<Origin>()), "1:4");
+  EXPECT_TRUE(negation.in().get<kel::core::Op>().operands()[0].is<kel::core::ScalarIndex>());
+}
+
+}  // namespace
+}  // namespace test
