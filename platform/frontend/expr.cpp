@@ -18,6 +18,7 @@ detail::ExprNode::~ExprNode() = default;
 
 void detail::ExprNode::summarize() noexcept {
   hash = content.hash();
+  range = content.visit([](Located const& alternative) { return &alternative.range(); });
   closed = is_closed(content);
 }
 
@@ -36,10 +37,6 @@ bool Expr::equals(Expr const& other) const {
 void Expr::incorporate(brf::Sink& sink) const {
   brf::check_stack_headroom();
   content().incorporate(sink);
-}
-
-brf::Range const& expr_range(Expr const& expr) {
-  return expr.visit([](Located const& alternative) -> brf::Range const& { return alternative.range(); });
 }
 
 }  // namespace korvane::compiler::core

@@ -54,7 +54,7 @@ decltype(auto) Expr::visit(Handlers&&... handlers) const {
 }
 
 /// Both are valid as long as the expression is.
-brf::Range const& expr_range(Expr const& expr);
+inline brf::Range const& expr_range(Expr const& expr) { return expr.range(); }
 inline brf::Location const& expr_location(Expr const& expr) { return expr_range(expr).begin(); }
 
 /// An expression for the value that `condition` has whatever the model, if that is plain to see.

@@ -3,6 +3,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "platform/brf/location.hpp"
 #include "platform/brf/number_string.hpp"
 #include "platform/frontend/ident.hpp"
 
@@ -29,11 +30,12 @@ inline constexpr bool is_alternative = false;
 template <class T, class... Alternatives>
 inline constexpr bool is_alternative<T, brf::TaggedUnion<Alternatives...>> = brf::OneOf<T, Alternatives...>;
 
-/// What a node learns from its children when it is built.
+/// What a node learns from its content when it is built.
 struct ExprSummary : brf::RefCounted<ExprSummary> {
   virtual ~ExprSummary() = default;
 
   std::uint64_t hash = 0;
+  brf::Range const* range = nullptr;  // that of its alternative
   bool closed = false;
 };
 
@@ -68,6 +70,8 @@ class Expr {
 
   /// Whether it is made of literals, concrete values and operators only, the derivative not among them.
   bool isClosed() const { return node_->closed; }
+
+  brf::Range const& range() const { return *node_->range; }
 
   bool isSameNode(Expr const& other) const { return node_ == other.node_; }
 

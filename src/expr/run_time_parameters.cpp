@@ -17,7 +17,8 @@ bool reference_rtp(Expr const& expr, ExprLookupSymbol const& scope, LookupUnique
   bool found = false;
   VariableVisitFcns visit;
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
-    found |= scope.bindingFlag(to_pathtailpair_checked(variable).first);
+    found |= variable.leadingPath().empty() ? scope.bindingFlag(variable.id().id())
+                                            : scope.bindingFlag(to_pathtailpair_checked(variable).first);
     recurse(variable);
   };
   visit.fullPathVariable = [&](FullPathVariable const& variable, VariableRecursion const& recurse) {

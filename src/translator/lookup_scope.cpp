@@ -30,8 +30,8 @@ Expressions<TypedExpression> ExprLookupSymbol::lookup(ValueRef const& reference)
   return root_->lookupValueRefFcn(reference);
 }
 
-bool ExprLookupSymbol::bindingFlag(IdPath const& path) const {
-  auto const* local = path.size() == 1 ? find(path.front()) : nullptr;
+bool ExprLookupSymbol::bindingFlag(brf::HcId const& name) const {
+  auto const* local = find(name);
   return local && local->referencesRtp;
 }
 

@@ -25,7 +25,8 @@ class ExprLookupSymbol {
   Expressions<TypedExpression> lookup(ValueRef const& reference) const;
 
   /// Whether the path is a local name whose value references a run-time parameter.
-  bool bindingFlag(IdPath const& path) const;
+  bool bindingFlag(IdPath const& path) const { return path.size() == 1 && bindingFlag(path.front()); }
+  bool bindingFlag(brf::HcId const& name) const;
 
  private:
   struct Root {
