@@ -65,10 +65,10 @@ void LetDeclarations(benchmark::State& state) {
   measure(state, [&] { return evaluate(let); });
 }
 
-BENCHMARK(Parameters)->Apply(model_sizes);
-BENCHMARK(IfEquations)->Apply(model_sizes);
-BENCHMARK(ElseifBranches)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LetDeclarations)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Parameters)->Apply(sizes_from<1000>);
+BENCHMARK(IfEquations)->Apply(sizes_from<1000>);
+BENCHMARK(ElseifBranches)->Apply(sizes_from<10>);
+BENCHMARK(LetDeclarations)->Apply(sizes_from<20>);
 
 }  // namespace
 }  // namespace bench

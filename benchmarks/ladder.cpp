@@ -92,9 +92,9 @@ void Floor(benchmark::State& state) {
   });
 }
 
-BENCHMARK(Ladder)->Apply(model_sizes);
-BENCHMARK(TaggedLadder)->Apply(model_sizes);
-BENCHMARK(Floor)->Apply(model_sizes);
+BENCHMARK(Ladder)->Apply(sizes_from<1000>);
+BENCHMARK(TaggedLadder)->Apply(sizes_from<1000>);
+BENCHMARK(Floor)->Apply(sizes_from<1000>);
 
 }  // namespace
 }  // namespace bench

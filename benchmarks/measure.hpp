@@ -9,6 +9,13 @@
 
 namespace bench {
 
+/// malloc puts off merging the small blocks that were freed until a large one is asked for.
+inline void finish_release() {
+  constexpr std::size_t large = 1 << 16;
+  std::string const block(large, ' ');
+  benchmark::DoNotOptimize(block.data());
+}
+
 /// Times `produce`, but not the release of its result. The benchmark's argument is the number of items;
 /// reported are items per second, and the time and the retained heap bytes of one.
 template <class Produce>
@@ -23,6 +30,7 @@ void measure(benchmark::State& state, Produce produce) {
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     result.reset();
+    finish_release();
     state.ResumeTiming();
     result = produce();
     benchmark::DoNotOptimize(result);
@@ -37,8 +45,11 @@ inline std::string numbered(std::string const& name, std::int64_t k) {
   return name + "_" + std::to_string(k);
 }
 
-inline void model_sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+/// Runs a benchmark at three sizes, each time on a heap that the one before has not left in pieces.
+template <std::int64_t Smallest>
+void sizes_from(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(Smallest)->Arg(10 * Smallest)->Arg(100 * Smallest)->Unit(benchmark::kMillisecond);
+  benchmark->Setup([](benchmark::State const&) { malloc_trim(0); });
 }
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 #include "platform/brf/table_string.hpp"
 
-#include <deque>
+#include <memory_resource>
 #include <mutex>
 #include <ostream>
 #include <unordered_map>
@@ -11,8 +11,10 @@ template <class Char>
 BasicTableString<Char>::BasicTableString(View text) {
   struct Table {
     std::mutex mutex;
-    std::deque<Entry> entries;
-    std::unordered_map<View, Entry const*> index;
+    // Nothing is ever removed, so the entries can lie side by side, and need not pin the rest of the heap.
+    std::pmr::monotonic_buffer_resource entries;
+    std::pmr::monotonic_buffer_resource indexMemory;
+    std::pmr::unordered_map<View, Entry const*> index{&indexMemory};
   };
   // Never destroyed: the destructors of other statics may still read their strings.
   static Table& table = *new Table;
@@ -23,7 +25,8 @@ BasicTableString<Char>::BasicTableString(View text) {
     entry_ = found->second;
     return;
   }
-  entry_ = &table.entries.emplace_back(Entry{brf::hash_value(text), std::basic_string<Char>(text)});
+  entry_ = new (table.entries.allocate(sizeof(Entry), alignof(Entry)))
+      Entry{brf::hash_value(text), std::basic_string<Char>(text)};
   table.index.emplace(entry_->text, entry_);
 }
 
