@@ -111,7 +111,13 @@ ComponentBuilder& ComponentBuilder::add(std::string_view name, ModelItem const& 
 }
 
 IsValueFcn ComponentBuilder::isItem() const {
-  return [this](brf::HcId const& name) { return items_.find(name) != nullptr; };
+  return [this](brf::HcId const& name) {
+    auto const* typed = base_ ? base_->getIf<TypedBaseClass>() : nullptr;
+    for (auto const* base = typed ? &typed->instance() : nullptr; base; base = base->baseModel()) {
+      if (base->symbolTable().find(name)) return true;
+    }
+    return items_.find(name) != nullptr;
+  };
 }
 
 ComponentModel elaborate(ComponentModel const& model) {

@@ -7,7 +7,8 @@
 namespace korvane::client {
 
 /// Collects what the file "<name>.kvn" would declare. Each text takes the next lines of that file, from
-/// line 1 on, and so does each subcomponent; messages point there.
+/// line 1 on, and so does each subcomponent; messages point there. A name hides a function of its
+/// spelling once it is declared or inherited.
 ///
 ///     auto const pipe = ComponentBuilder(compiler, "pipe")
 ///                           .parameter("d", "{2, 'cm'}", "Diameter")

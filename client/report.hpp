@@ -15,6 +15,8 @@ void report_parameters(std::ostream& stream, ComponentModel const& model,
 /// Each residual after its unit, then the assertions, but for those that hold whatever the unknowns are.
 void report_equations(std::ostream& stream, TranslatedEqnItems const& items, std::size_t level);
 
+/// A failure with its place, objects, outer frames and causes:
+///
 ///     pipe.kvn:3:1: error: The sides of the equation do not fit: ...
 ///       in plant.inlet
 ///       from plant.kvn:7:1

@@ -1,7 +1,7 @@
 // The checking of a model's assertions while its parameters become known.
 #pragma once
 
-#include "korvane/assert_message.hpp"
+#include "korvane/assert_services.hpp"
 #include "korvane/expr_translator_core.hpp"
 #include "platform/frontend/lookup.hpp"
 

@@ -1,7 +1,7 @@
 // The main entry: from a model's expressions, equations and when-clauses to typed mathematics.
 #pragma once
 
-#include "korvane/assert_message.hpp"
+#include "korvane/assert_services.hpp"
 #include "korvane/expr_translator_core.hpp"
 #include "korvane/translate_service.hpp"
 #include "platform/frontend/when_clause.hpp"

@@ -1,7 +1,5 @@
 #include "platform/brf/text.hpp"
 
-#include <ios>
-
 #include <boost/locale/utf.hpp>
 
 #include "platform/brf/messages.hpp"
@@ -45,8 +43,6 @@ std::u16string brf::to_ustring_lossy(std::string_view utf8) {
 std::string brf::to_string_lossy(std::u16string_view utf16) {
   return convert<char>(utf16, [] {});
 }
-
-void brf::setup_stream_locale(std::ios_base& stream) { stream.imbue(std::locale::classic()); }
 
 std::vector<std::string_view> brf::split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;

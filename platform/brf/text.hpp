@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,14 +19,9 @@ std::string to_string(std::u16string_view utf16);
 
 namespace brf {
 
-inline std::string ustring_to_utf8_string(std::u16string_view utf16) { return qx::i18n::to_string(utf16); }
-
 /// For text that reports a failure and must not cause another: what cannot be converted is left out.
 std::u16string to_ustring_lossy(std::string_view utf8);
 std::string to_string_lossy(std::u16string_view utf16);
-
-/// Makes a stream independent of the process's locale.
-void setup_stream_locale(std::ios_base& stream);
 
 /// The pieces between separators, empty ones included; none for the empty text.
 std::vector<std::string_view> split(std::string_view text, char separator);

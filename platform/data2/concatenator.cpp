@@ -9,7 +9,7 @@ using lang::core::ArraySize;
 
 bool is_skipped(TypedExpression const& part) {
   ArraySize const& size = part.type().size();
-  return size[0] == 0 && size[1] == 0 && is_matrix(size);
+  return size[0] == 0 && size[1] == 0 && size.isMatrix();
 }
 
 ArraySize joined_size(std::size_t dimension, ArraySize const& a, ArraySize const& b) {

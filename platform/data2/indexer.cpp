@@ -15,16 +15,7 @@ using lang::core::Array;
 using lang::core::ArraySize;
 using lang::core::Constant;
 
-/// The number of values that a subscript can take.
-std::size_t extent_of(ArraySize const& size, std::size_t position, std::size_t count) {
-  if (position >= ArraySize::num_dimensions) return 1;
-  if (position + 1 < count) return size[position];
-  ArraySize::Dimensions rest = size.dimensions();
-  std::fill_n(rest.begin(), position, 1);
-  return ArraySize(rest).numElements();
-}
-
-bool is_vector(ArraySize const& size) { return is_matrix(size) && (size[0] == 1) != (size[1] == 1); }
+bool is_vector(ArraySize const& size) { return size.isMatrix() && (size[0] == 1) != (size[1] == 1); }
 
 ArraySize selection_size(ArraySize const& array, TypedExpressions1 const& subscripts) {
   if (subscripts.size() == 1) {
@@ -59,7 +50,7 @@ Expression offsets(TypedExpression const& subscript, std::size_t extent, ArraySi
 }  // namespace
 
 ExprEndState::ExprEndState(ArraySize const& size, std::size_t position, std::size_t count)
-    : extent_(extent_of(size, position, count)) {}
+    : extent_(size.extent(position, count)) {}
 
 std::size_t ExprEndState::extent() const {
   if (!extent_) throw brf::error<msg::EndOutsideSubscript>();
@@ -96,7 +87,7 @@ TypedExpression Indexer::operator()(TypedExpression const& array, TypedExpressio
   }
   ::kel::core::Expressions all;
   for (std::size_t i = 0; i < count; ++i)
-    all.push_back(offsets(subscripts[i], extent_of(size, i, count), subscripts[i].type().size()));
+    all.push_back(offsets(subscripts[i], size.extent(i, count), subscripts[i].type().size()));
   return {selection, ::kel::core::BlockIndex(array.expr(), all)};
 }
 

@@ -43,8 +43,4 @@ inline bool units_can_meet(TypedExpression const& a, TypedExpression const& b) {
 units2::core::Expr meeting_unit(Conventions const& conventions, TypedExpression const& a,
                                 TypedExpression const& b);
 
-inline bool is_matrix(lang::core::ArraySize const& size) {
-  return size[2] == 1 && size[3] == 1 && size[4] == 1;
-}
-
 }  // namespace data2::kel

@@ -15,7 +15,7 @@ ArraySize const& size_of(TypedExpression const& x) { return x.type().size(); }
 Unit const& unit_of(TypedExpression const& x) { return x.type().unit(); }
 bool is_affine(TypedExpression const& x) { return unit_of(x).info().affine; }
 bool has_dimension(TypedExpression const& x) { return !unit_of(x).isDimensionless(); }
-bool is_square(ArraySize const& size) { return is_matrix(size) && size[0] == size[1]; }
+bool is_square(ArraySize const& size) { return size.isMatrix() && size[0] == size[1]; }
 
 auto both(Call const& call) { return std::tie(call.arguments[0], call.arguments[1]); }
 
@@ -125,7 +125,7 @@ Outcome matrix_product(OpId id, Call const& call) {
   auto const [a, b] = both(call);
   ArraySize const &left = size_of(a), &right = size_of(b);
   if (left.isScalar() || right.isScalar()) return element_product(OpId::Multiply, call);
-  if (!is_matrix(left) || !is_matrix(right) || left[1] != right[0]) return Mismatch::Sizes;
+  if (!left.isMatrix() || !right.isMatrix() || left[1] != right[0]) return Mismatch::Sizes;
   return product(id, a, b, ArraySize(left[0], right[1]));
 }
 

@@ -31,7 +31,6 @@ struct TypeCtor {
   UnitExpr unit;
 };
 
-/// There is one way to make a type.
 using TypeExpr = TypeCtor;
 
 class ConstantExpr;

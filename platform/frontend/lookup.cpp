@@ -28,14 +28,13 @@ boost::optional<std::size_t> position(data2::core::Value const& subscript, std::
   return static_cast<std::size_t>(number) - 1;
 }
 
-/// The member that the subscripts of `level` select. The last of them runs over all remaining dimensions.
+/// The member that the subscripts of `level` select.
 std::size_t selected_member(IdValueIndices const& level, ArraySize const& size) {
   auto const& subscripts = *level.indices();
   std::size_t member = 0;
   std::size_t stride = 1;
   for (std::size_t i = 0; i < subscripts.size(); ++i) {
-    std::size_t const dimension = i < ArraySize::num_dimensions ? size[i] : 1;
-    std::size_t const extent = i + 1 == subscripts.size() ? size.numElements() / stride : dimension;
+    std::size_t const extent = size.extent(i, subscripts.size());
     auto const selected = position(subscripts[i], extent);
     if (!selected) {
       auto const text =

@@ -35,7 +35,7 @@ class VariableRecursion {
   VariableVisitFcns const& fcns_;
 };
 
-/// The predicates, of conditionals and assertions, that a walk enters. None has reason to leave one out.
+/// The predicates, of conditionals and assertions, that a walk enters. Every walk enters all of them.
 enum class VisitPredicateFlags { All };
 
 /// Visits the references in source order, those that a let binds included. Allocates nothing.

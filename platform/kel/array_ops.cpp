@@ -36,14 +36,6 @@ std::size_t stride(ArraySize const& size, std::size_t dimension) {
   return product;
 }
 
-/// The number of values that subscript `dimension` of `count` can take.
-std::size_t extent(ArraySize const& size, std::size_t dimension, std::size_t count) {
-  std::size_t const end = dimension + 1 == count ? num_dimensions : std::min(dimension + 1, num_dimensions);
-  std::size_t product = 1;
-  for (std::size_t d = dimension; d < end; ++d) product *= size[d];
-  return product;
-}
-
 std::size_t checked_subscript(Elements const& subscripts, std::size_t index, std::size_t extent) {
   Exact const subscript = subscripts.at<Exact>(index);
   auto const shown = [&] { return number_text(static_cast<double>(subscript + 1)); };
@@ -201,7 +193,7 @@ Constant block_index(Constant const& array, std::span<Constant const> subscripts
     std::vector<std::size_t> wider;
     wider.reserve(ArraySize(dimensions).numElements());
     for (std::size_t i = 0; i < count; ++i) {
-      std::size_t const subscript = checked_subscript(along, i, extent(source.size(), d, subscripts.size()));
+      std::size_t const subscript = checked_subscript(along, i, source.size().extent(d, subscripts.size()));
       std::size_t const offset = subscript * stride(source.size(), d);
       for (std::size_t const position : positions) wider.push_back(position + offset);
     }
@@ -217,7 +209,7 @@ Constant scalar_index(Constant const& array, std::span<Constant const> subscript
   std::size_t position = 0;
   for (std::size_t d = 0; d < subscripts.size(); ++d) {
     position +=
-        checked_subscript(single(subscripts[d]), 0, extent(size, d, subscripts.size())) * stride(size, d);
+        checked_subscript(single(subscripts[d]), 0, size.extent(d, subscripts.size())) * stride(size, d);
   }
   return gather(source, scalar, [&](std::size_t) { return position; });
 }

@@ -24,7 +24,7 @@ std::span<Expression const> operands_of(K const& kind) {
 void detail::Node::complete() {
   evaluable = kind.id() < first_dynamic_kind;
   kind.visit([this]<class K>(K& content) {
-    // Through a list that two nodes shared, a walk could come twice to an operand that has a single owner.
+    // Unshares the operand list: walks take an operand with one owner to be reachable only once.
     if constexpr (Composite<K>) content.editOperands();
     hash = brf::hash_combine(brf::hash_value(attributes_of(content)), kind.id());
     for (Expression const& operand : operands_of(content)) {

@@ -18,8 +18,6 @@ using Matrix = Eigen::MatrixXd;
 using WideMatrix = Eigen::Matrix<Exact, Eigen::Dynamic, Eigen::Dynamic>;
 using Decomposition = Eigen::PartialPivLU<WideMatrix>;
 
-bool is_matrix(ArraySize const& size) { return size == ArraySize(size[0], size[1]); }
-
 Matrix to_matrix(Elements const& elements) {
   Matrix matrix(elements.size()[0], elements.size()[1]);
   for (Eigen::Index i = 0; i < matrix.size(); ++i) matrix(i) = elements.at<double>(i);
@@ -28,7 +26,7 @@ Matrix to_matrix(Elements const& elements) {
 
 Matrix to_square_matrix(Elements const& elements) {
   ArraySize const size = elements.size();
-  if (!is_matrix(size) || size[0] != size[1]) throw brf::error<msg::NonSquareMatrix>(to_user_string(size));
+  if (!size.isMatrix() || size[0] != size[1]) throw brf::error<msg::NonSquareMatrix>(to_user_string(size));
   return to_matrix(elements);
 }
 
@@ -95,7 +93,7 @@ Exact whole_exponent(Constant const& exponent) {
 }  // namespace
 
 Constant product(Elements const& left, Elements const& right) {
-  if (!is_matrix(left.size()) || !is_matrix(right.size()) || left.size()[1] != right.size()[0]) {
+  if (!left.size().isMatrix() || !right.size().isMatrix() || left.size()[1] != right.size()[0]) {
     throw brf::error<msg::MatrixSizeMismatch>(to_user_string(left.size()), to_user_string(right.size()));
   }
   ArraySize const size(left.size()[0], right.size()[1]);

@@ -17,6 +17,14 @@ ArraySize::ArraySize(Dimensions const& dimensions) : dimensions_(dimensions) {
 
 ArraySize::ArraySize(std::size_t rows, std::size_t columns) : ArraySize(Dimensions{rows, columns, 1, 1, 1}) {}
 
+std::size_t ArraySize::extent(std::size_t position, std::size_t count) const {
+  if (position >= num_dimensions) return 1;
+  if (position + 1 < count) return dimensions_[position];
+  Dimensions rest = dimensions_;
+  std::fill_n(rest.begin(), position, 1);
+  return ArraySize(rest).numElements();
+}
+
 TupleType::TupleType(Types types) : types_(std::move(types)) {}
 
 std::u16string to_user_string(type::Id id) {

@@ -35,6 +35,11 @@ class ArraySize {
     return dimensions_[0] * dimensions_[1] * dimensions_[2] * dimensions_[3] * dimensions_[4];
   }
   bool isScalar() const { return numElements() == 1; }
+  bool isMatrix() const { return dimensions_[2] == 1 && dimensions_[3] == 1 && dimensions_[4] == 1; }
+
+  /// The number of values that subscript `position` of `count` can take. The last runs through all the
+  /// dimensions that are left.
+  std::size_t extent(std::size_t position, std::size_t count) const;
 
   static auto fields(auto& self) { return std::tie(self.dimensions_); }
   void incorporate(brf::Sink& sink) const {

@@ -110,10 +110,6 @@ Conversion conversion(Expr const& from, Expr const& to) {
   return conversions.get({from, to}, [&] { return compute_conversion(from.info(), to.info()); });
 }
 
-void enforce_affine_unit(Expr const& unit, std::function<brf::MessageException()> const& makeError) {
-  if (unit.info().affine) throw makeError();
-}
-
 std::ostream& operator<<(std::ostream& stream, Expr const& unit) { return stream << unit.info().text; }
 
 }  // namespace units2::core

@@ -81,9 +81,6 @@ struct Conversion {
 /// and for a factor that no double holds.
 Conversion conversion(Expr const& from, Expr const& to);
 
-/// Raises what `makeError` gives if the unit is affine.
-void enforce_affine_unit(Expr const& unit, std::function<brf::MessageException()> const& makeError);
-
 /// Writes text that reads back as the same unit.
 std::ostream& operator<<(std::ostream& stream, Expr const& unit);
 

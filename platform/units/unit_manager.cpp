@@ -52,7 +52,7 @@ UnitExpression to_unit_expression(Context const&, brf::BasicTableString<char> co
 
 void enforce_affine_unit(UnitExpression const& unit,
                          std::function<brf::MessageException()> const& makeError) {
-  units2::core::enforce_affine_unit(unit.base(), makeError);
+  if (unit.isAffineUnitInExpression()) throw makeError();
 }
 
 }  // namespace unit_manager

@@ -1,6 +1,7 @@
 #include "korvane/assert_database.hpp"
 
 #include "assert/assert_entry.hpp"
+#include "korvane/assert_message.hpp"
 #include "korvane/expr_evaluator.hpp"
 #include "korvane/unit_conversion.hpp"
 #include "messages/messages.hpp"

@@ -1,7 +1,7 @@
 // The message of an assertion that was written without one.
 #pragma once
 
-#include "korvane/assert_message.hpp"
+#include "korvane/assert_services.hpp"
 
 namespace korvane::compiler::core {
 

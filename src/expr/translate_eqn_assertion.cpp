@@ -2,6 +2,7 @@
 
 #include "expr/constants.hpp"
 #include "expr/predicate.hpp"
+#include "korvane/assert_message.hpp"
 #include "messages/messages.hpp"
 #include "platform/brf/host.hpp"
 #include "platform/brf/stack_headroom.hpp"

@@ -1,7 +1,7 @@
 // The state that one call of a translator passes down.
 #pragma once
 
-#include "korvane/assert_message.hpp"
+#include "korvane/assert_services.hpp"
 #include "korvane/translate_service.hpp"
 #include "platform/data2/indexer.hpp"
 #include "translator/environment.hpp"
