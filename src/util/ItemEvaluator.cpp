@@ -17,16 +17,9 @@ namespace {
 using Entry = SymbolTableItem<ModelItem>;
 using Results = ItemEvaluator::Results;
 
-/// What leaves the lookup of an item must have a frame, even where the model has no locations: the
-/// decoration of a failure without one would look the item up again.
-template <class M, class... Holes>
-brf::MessageException framed_error(Expr const& where, Holes const&... holes) {
-  return with_frame(make_exe<M>({}, holes...), expr_location(where));
-}
-
 data2::core::Value const& require_concrete_value(Expr const& evaluated) {
   if (auto const* concrete = evaluated.getIf<ConcreteValueExpr>()) return concrete->value();
-  throw framed_error<msg::InvalidFieldValueArray>(evaluated);
+  throw make_exe<msg::InvalidFieldValueArray>(expr_location(evaluated));
 }
 
 boost::optional<TypedExpression> lookup_evaluated_value(Results const& results, UniquePath const& path) {
@@ -87,7 +80,8 @@ class DependencyChain {
       auto const name = [&](UniquePath const& path) {
         return qx::i18n::to_string(dotted_name(chain_.modelName_, path));
       };
-      return framed_error<msg::CyclicDependencyInModel>(needer_->initValue_, brf::join(circle, ", ", name));
+      return with_frame(make_exe<msg::CyclicDependencyInModel>({}, brf::join(circle, ", ", name)),
+                        expr_location(needer_->initValue_));
     }
 
     DependencyChain& chain_;
@@ -145,7 +139,16 @@ class ModelEvaluation {
     Entry const& entry = unique_lookup1(path, model_);
     Results& target = selects_(entry, path) ? results_ : unselected_;
     if (!init_value(entry.item())) throw brf::BadGet(typeid(FieldValueArrayExpr));
-    target.emplace(path, evaluateItem(path, entry, object_lookup1(path, model_)));
+    try {
+      target.emplace(path, evaluateItem(path, entry, object_lookup1(path, model_)));
+    } catch (brf::NestingTooDeep const&) {
+      throw;
+    } catch (brf::AttributedException& failure) {
+      // Even where the model has no locations: decoration would otherwise evaluate the item again at each
+      // level.
+      if (failure.stack().empty()) attach_stack_frame(failure, expr_location(*init_value(entry.item())));
+      throw;
+    }
     return lookup_evaluated_value(target, path);
   }
 
@@ -209,7 +212,7 @@ data2::core::Value ItemEvaluator::extractValue(Expr const& result) {
   for (auto const& field : result.get<FieldValueArrayExpr>().pairs()) {
     if (field.ident().id() == value_name()) return field.value().get<ConcreteValueExpr>().value();
   }
-  throw framed_error<msg::InvalidFieldValueArray>(result);
+  throw make_exe<msg::InvalidFieldValueArray>(expr_location(result));
 }
 
 }  // namespace korvane::compiler::core

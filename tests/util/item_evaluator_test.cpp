@@ -111,6 +111,16 @@ TEST_F(ItemEvaluation, ACircleWithoutLocationsStillHasAFrame) {
   EXPECT_EQ(failure(component("m").item("a", Parameter(itself))), "CyclicDependencyInModel(m.a) @0:0 in m");
 }
 
+TEST_F(ItemEvaluation, AFailureWithoutALocationDoesNotDoubleAtEachReference) {
+  auto const reference = [](std::string const& name) {
+    return Parameter(FullPathVariable({path_of(name)}, {}, Variable(Ident(brf::HcId(name))), {}));
+  };
+  auto model = component("m");
+  for (int i = 60; i > 0; --i) model.item(numbered(i), reference(numbered(i - 1)));
+  model.item("p0", Parameter(Time()));
+  EXPECT_EQ(raised_key([&] { evaluateAll(model); }), "NonEvaluableExpr");
+}
+
 TEST_F(ItemEvaluation, AChainTooLongForTheStackIsAnError) {
   constexpr int length = 30'000;
   auto model = component("m");
