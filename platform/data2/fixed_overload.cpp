@@ -121,9 +121,9 @@ struct Declaration {
   }
 
   bool mustBeConstant(std::size_t i) const {
-    auto const spec = i < signature.numPositional ? core::ArgSpec(core::ArgIndex(i))
-                                                  : signature.names[i - signature.numPositional];
-    return signature.requiredConstants.count(spec) > 0;
+    auto const argument = i < signature.numPositional ? core::ArgSpec(core::ArgIndex(i))
+                                                      : signature.names[i - signature.numPositional];
+    return signature.requiredConstants.count(argument) > 0;
   }
 
   static brf::TaggedUnion<Mismatch, Expression> coerced(TypedExpression const& argument,
