@@ -9,6 +9,7 @@
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/kel/array_ops.hpp"
 #include "platform/kel/messages.hpp"
+#include "platform/kel/tags.hpp"
 #include "platform/kel/walk.hpp"
 
 namespace kel::core {
@@ -28,13 +29,19 @@ std::string name_of(Expression const& node) {
                     });
 }
 
-/// Those of the outermost origin tag. The guard of a branch, as in `guard | predicate`, is looked past.
+/// Whether an untagged predicate has the form `guard | p`, as one from a branch of a conditional does.
+bool is_guarded(Expression const& predicate) {
+  auto const* op = predicate.getIf<Op>();
+  return op && op->id() == lang::core::op::Id::Or && op->operands().size() == 2;
+}
+
+/// Those of the outermost origin tag, past any guards.
 std::span<Origin const> origins_of(Expression const& predicate) {
   for (Expression const* inner = &predicate;; inner = &operands(*inner).back()) {
     if (auto const* tag = inner->getIf<Tag>()) {
       if (auto const* origin = tag->data().getIf<Origin>()) return {origin, 1};
       if (auto const* origins = tag->data().getIf<Origins>()) return *origins;
-    } else if (auto const* op = inner->getIf<Op>(); !op || op->id() != lang::core::op::Id::Or) {
+    } else if (!is_guarded(*inner)) {
       return {};
     }
   }
@@ -108,6 +115,16 @@ class Evaluation {
     return holds ? value(parts[*holds ? 1 : 2]) : boost::none;
   }
 
+  /// A guard that holds decides: what it guards belongs to a branch that is not taken.
+  boost::optional<bool> satisfied(Expression const& predicate) {
+    for (Expression const* rest = &predicate;;) {
+      Expression const& node = skip_tags(*rest, detail::all_tags);
+      if (!is_guarded(node)) return truth(*rest);
+      if (auto const guard = truth(operands(node).front()); guard != false) return guard;
+      rest = &operands(node).back();
+    }
+  }
+
   /// Whether every predicate had a value. A group that many nodes share is checked, and warns, once.
   [[gnu::noinline]] bool check(Assertion const& assertion) {
     Expression const& group = assertion.operands()[1];
@@ -115,7 +132,7 @@ class Evaluation {
       return true;
     auto const predicates = assertion.predicates();
     for (std::size_t i = 0; i < predicates.size(); ++i) {
-      auto const holds = truth(predicates[i]);
+      auto const holds = satisfied(predicates[i]);
       if (!holds) return false;
       if (!*holds) report(assertion.reports()[i], predicates[i]);
     }

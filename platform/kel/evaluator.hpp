@@ -46,7 +46,8 @@ class ExpressionEvaluator {
   void noteMapper(NoteMapperFcn callback) { noteMapper_ = std::move(callback); }
   NoteMapperFcn const& noteMapper() const { return noteMapper_; }
 
-  /// Evaluates operands in their order, and a shared node once.
+  /// Evaluates operands in their order, and a shared node once. Of an assertion's predicate `guard | p`, it
+  /// does not compute `p` when the guard holds.
   ///
   /// A failed error assertion raises brf::PreFormattedMessageException with its id and text. A dynamic
   /// node without a value raises NoConstantValue, and operands that do not fit their node raise other

@@ -96,6 +96,27 @@ TEST_F(EquationAssertions, OnlyThoseOfTheBranchTakenAreChecked) {
       rows);
 }
 
+TEST_F(EquationAssertions, NothingOfABranchThatIsNotTakenIsComputed) {
+  auto const at = [](char const* x) {
+    return Point{{"x", x}, {"y", "0"}, {"p", "true"}, {"q", "true"}, {"u3", "[1; 2; 0]"}};
+  };
+  compiler.functions.define("root", {"a"}, "let r = sqrt(a) in r; assert(a >= 0, 'negative') end");
+  compiler.functions.define("wary", {"a"}, "let r = sqrt(a) in r; assert(a >= 0, action = 1) end");
+  auto const expect_guarded = [&] {
+    expect_at("y == 0; if x <= 3 then assert(u3(x) > 0, 'low') end",
+              {{at("4"), "0"}, {at("3"), "UserMessage \"low\""}});
+    expect_at("y == 0; if x >= 0 then assert(root(x) < 10) end", {{at("-1"), "0"}});
+    expect_at("y == 0; if x < 0 then assert(p) elseif root(x) < 10 then assert(q) end", {{at("-1"), "0"}});
+    expect_at("y == 0; if p then if x >= 0 then assert(wary(x) < 10) end end", {{at("-1"), "0"}});
+    expect_at("y == 0; assert(x < 0 | root(x) < 10)", {{at("-1"), "UserMessage \"negative\""}});
+  };
+  testing::internal::CaptureStderr();
+  expect_guarded();
+  tagRanges();
+  expect_guarded();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(EquationAssertions, AGuardUsedTwiceIsTransformed) {
   define("yes", "true");
   showTransform();

@@ -146,6 +146,7 @@ TEST(Evaluator, AFailedErrorAssertionRaisesWithTheFramesOfItsOrigins) {
   };
   Expression const no = num(false);
   EXPECT_EQ(failure({must(num(true)), must(at(4, no), u"too hot"), must(Time())}), "Failed \"too hot\"");
+  EXPECT_EQ(failure({must(no, u"warm", AssertType::Warning), must(no, u"too hot")}), "Failed \"too hot\"");
 
   evaluator.noteMapper([&](NoteId id) { return notes.note(id); });
   EXPECT_EQ(failure({must(no)}), "Failed \"Assertion failed.\"");
