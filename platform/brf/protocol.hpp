@@ -42,39 +42,6 @@ constexpr std::uint64_t hash_combine(std::uint64_t seed, std::uint64_t value) {
   return (seed ^ value) * multiplier + 0xe6546b64;
 }
 
-/// A total order. Characters are signed; a NaN equals itself and -0 is less than 0; a missing value
-/// comes first; sequences and fields compare in order, then the shorter is less.
-template <class T>
-Ordering compare(T const& a, T const& b);
-
-/// Whether `compare` gives Equal, often found faster.
-template <class T>
-bool equal(T const& a, T const& b);
-
-/// Sequences and fields fold from 0 with `hash_combine`; a missing value is 0.
-template <class T>
-std::uint64_t hash_value(T const& value);
-
-/// Feeds the fingerprint: numbers big-endian, 8-bit strings as stored, no counts and no lengths.
-/// Raises std::bad_function_call for an empty sink.
-template <class T>
-void incorporate_data(Sink& sink, T const& value);
-
-template <class T>
-bool equal_ignore_annotation(T const& a, T const& b);
-
-/// Leaves every value that shared storage with `value` as it was.
-template <class T>
-void strip_annotation_inplace(T& value);
-
-/// `hash_value` for unordered containers.
-struct Hash {
-  template <class T>
-  std::size_t operator()(T const& value) const {
-    return hash_value(value);
-  }
-};
-
 namespace detail {
 
 // clang-format off
@@ -89,6 +56,60 @@ template <class T> concept OwnCompare = requires(T const& x) { { x.compare(x) } 
 template <class T> concept OwnEquals = requires(T const& x) { x.equals(x); };
 template <class T> concept Value = ListsFields<T> || OwnCompare<T>;
 // clang-format on
+
+template <class T>
+constexpr bool follows_protocol() {
+  if constexpr (Value<T> || Number<T>) {
+    return true;
+  } else if constexpr (Pair<T>) {
+    return follows_protocol<typename T::first_type>() && follows_protocol<typename T::second_type>();
+  } else if constexpr (requires { typename T::value_type; }) {
+    return follows_protocol<typename T::value_type>() && (Optional<T> || Sequence<T>);
+  } else {
+    return false;
+  }
+}
+
+}  // namespace detail
+
+/// The functions below take nothing else, since lookup finds them for every type of our namespaces.
+template <class T>
+concept ProtocolType = detail::follows_protocol<T>();
+
+/// A total order. Characters are signed; a NaN equals itself and -0 is less than 0; a missing value
+/// comes first; sequences and fields compare in order, then the shorter is less.
+template <ProtocolType T>
+Ordering compare(T const& a, T const& b);
+
+/// Whether `compare` gives Equal, often found faster.
+template <ProtocolType T>
+bool equal(T const& a, T const& b);
+
+/// Sequences and fields fold from 0 with `hash_combine`; a missing value is 0. Serves unordered containers.
+struct Hash {
+  template <class T>
+  std::uint64_t operator()(T const& value) const;
+};
+
+/// The same under the name that boost::hash looks for. That has its own for enums.
+template <ProtocolType T>
+std::uint64_t hash_value(T const& value) requires(!std::is_enum_v<T>) {
+  return Hash()(value);
+}
+
+/// Feeds the fingerprint: numbers big-endian, 8-bit strings as stored, no counts and no lengths.
+/// Raises std::bad_function_call for an empty sink.
+template <ProtocolType T>
+void incorporate_data(Sink& sink, T const& value);
+
+template <ProtocolType T>
+bool equal_ignore_annotation(T const& a, T const& b);
+
+/// Leaves every value that shared storage with `value` as it was.
+template <ProtocolType T>
+void strip_annotation_inplace(T& value) requires(!std::is_const_v<T>);
+
+namespace detail {
 
 template <class T>
 auto fields_of(T& record) {
@@ -158,7 +179,7 @@ std::size_t length_of(T const& value) {
 
 }  // namespace detail
 
-template <class T>
+template <ProtocolType T>
 Ordering compare(T const& a, T const& b) {
   if constexpr (detail::OwnCompare<T>) {
     return a.compare(b);
@@ -173,7 +194,7 @@ Ordering compare(T const& a, T const& b) {
   }
 }
 
-template <class T>
+template <ProtocolType T>
 bool equal(T const& a, T const& b) {
   if constexpr (detail::OwnEquals<T>) {
     return a.equals(b);
@@ -191,21 +212,21 @@ bool operator==(T const& a, T const& b) {
 }
 
 template <class T>
-std::uint64_t hash_value(T const& value) {
+std::uint64_t Hash::operator()(T const& value) const {
   if constexpr (requires { value.hash(); }) {
     return value.hash();
   } else if constexpr (detail::Number<T>) {
     return static_cast<std::uint64_t>(detail::key_of(value));
   } else if constexpr (detail::Optional<T>) {
-    return value ? brf::hash_value(*value) : 0;
+    return value ? (*this)(*value) : 0;
   } else {
     std::uint64_t seed = 0;
-    detail::for_each_part(value, [&](auto const& part) { seed = hash_combine(seed, brf::hash_value(part)); });
+    detail::for_each_part(value, [&](auto const& part) { seed = hash_combine(seed, (*this)(part)); });
     return seed;
   }
 }
 
-template <class T>
+template <ProtocolType T>
 void incorporate_data(Sink& sink, T const& value) {
   if constexpr (requires { value.incorporate(sink); }) {
     value.incorporate(sink);
@@ -221,7 +242,7 @@ void incorporate_data(Sink& sink, T const& value) {
   }
 }
 
-template <class T>
+template <ProtocolType T>
 bool equal_ignore_annotation(T const& a, T const& b) {
   if constexpr (requires { a.equalsIgnoringAnnotation(b); }) {
     return a.equalsIgnoringAnnotation(b);
@@ -234,13 +255,14 @@ bool equal_ignore_annotation(T const& a, T const& b) {
   }
 }
 
-template <class T>
-void strip_annotation_inplace(T& value) {
+template <ProtocolType T>
+void strip_annotation_inplace(T& value) requires(!std::is_const_v<T>) {
   if constexpr (requires { value.stripAnnotation(); }) {
     value.stripAnnotation();
-  } else if constexpr (!std::is_const_v<T> &&
-                       (detail::Record<T> || detail::Optional<T> || detail::Sequence<T>)) {
-    detail::for_each_part(value, [](auto& part) { brf::strip_annotation_inplace(part); });
+  } else if constexpr (detail::Record<T> || detail::Optional<T> || detail::Sequence<T>) {
+    detail::for_each_part(value, []<class Part>(Part& part) {
+      if constexpr (!std::is_const_v<Part>) brf::strip_annotation_inplace(part);
+    });
   }
 }
 

@@ -11,6 +11,8 @@ namespace brf {
 template <class T>
 class SharedOptional {
  public:
+  using value_type = T;
+
   SharedOptional() = default;
   SharedOptional(boost::none_t) {}
   SharedOptional(T value) { slot_.push_back(std::move(value)); }

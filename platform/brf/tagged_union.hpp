@@ -94,9 +94,7 @@ class TaggedUnion {
              return brf::equal_ignore_annotation(mine, *other.getIf<A>());
            });
   }
-  std::uint64_t hash() const {
-    return hash_combine(visit([](auto const& content) { return brf::hash_value(content); }), id());
-  }
+  std::uint64_t hash() const { return hash_combine(visit(Hash()), id()); }
   void incorporate(Sink& sink) const {
     brf::incorporate_data(sink, id());
     visit([&](auto const& content) { brf::incorporate_data(sink, content); });

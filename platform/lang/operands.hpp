@@ -16,6 +16,8 @@ namespace lang::core::tmpl {
 template <class E>
 class OperandList {
  public:
+  using value_type = E;
+
   explicit OperandList(E a) : storage_(One{std::move(a)}) {}
   OperandList(E a, E b) : storage_(Two{std::move(a), std::move(b)}) {}
   explicit OperandList(Expressions<E> all) : storage_(std::move(all)) {}

@@ -6,6 +6,17 @@
 #include "support/fingerprint.hpp"
 #include "support/samples.hpp"
 
+namespace korvane::compiler::core {
+
+// A client's own types, in a namespace where lookup finds the protocol's functions too.
+enum class Colour { Red = 7 };
+struct Shape {};
+struct Circle : Shape {};
+inline std::size_t hash_value(Shape const&) { return 3; }
+inline int compare(Shape const&, Shape const&) { return 4; }
+
+}  // namespace korvane::compiler::core
+
 namespace test {
 namespace {
 
@@ -221,6 +232,19 @@ TEST(EvaluatedExpr, PrintsEachAlternativeAndGivesOnlyAValue) {
   EXPECT_EQ(EvaluatedExpr().get<Value>(), Value());
   EXPECT_EQ(raised([] { EvaluatedExpr(NullValue()).get<Value>(); }),
             "brf::BadGet: bad get: expected data2::core::Value");
+}
+
+template <class T>
+concept Strippable = requires(T& value) {
+  strip_annotation_inplace(value);
+};
+
+TEST(Protocol, LeavesOtherTypesToTheirOwnFunctions) {
+  EXPECT_EQ(boost::hash<Colour>()(Colour::Red), 7U);
+  EXPECT_EQ(boost::hash<Ordering>()(Ordering::Greater), 2U);
+  EXPECT_EQ(boost::hash<Circle>()(Circle()), 3U);
+  EXPECT_EQ(compare(Circle(), Circle()), 4);
+  static_assert(Strippable<TranslatedExpr> && !Strippable<TranslatedExpr const>);
 }
 
 }  // namespace
