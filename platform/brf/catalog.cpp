@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/brf/immortal.hpp"
 #include "platform/brf/text.hpp"
 
 namespace qx::i18n {
@@ -14,7 +15,7 @@ struct Table {
 };
 
 Table& table() {
-  static Table& instance = *new Table;
+  static Table& instance = brf::immortal<Table>();
   return instance;
 }
 

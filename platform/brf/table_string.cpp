@@ -5,6 +5,8 @@
 #include <ostream>
 #include <unordered_map>
 
+#include "platform/brf/immortal.hpp"
+
 namespace brf {
 
 template <class Char>
@@ -16,8 +18,7 @@ BasicTableString<Char>::BasicTableString(View text) {
     std::pmr::monotonic_buffer_resource indexMemory;
     std::pmr::unordered_map<View, Entry const*> index{&indexMemory};
   };
-  // Never destroyed: the destructors of other statics may still read their strings.
-  static Table& table = *new Table;
+  static Table& table = immortal<Table>();
 
   if (text.empty()) return;
   std::lock_guard const lock(table.mutex);

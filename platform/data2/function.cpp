@@ -1,5 +1,6 @@
 #include "platform/data2/function.hpp"
 
+#include "platform/brf/immortal.hpp"
 #include "platform/data2/messages.hpp"
 
 namespace data2::kel {
@@ -86,7 +87,7 @@ core::ArgSpecSet const& Function::requiredConstants(std::size_t numPositional,
   for (Signature const& signature : data_->signatures) {
     if (fits(signature, numPositional, names)) return signature.requiredConstants;
   }
-  static core::ArgSpecSet const none;
+  static auto const& none = brf::immortal<core::ArgSpecSet>();
   return none;
 }
 

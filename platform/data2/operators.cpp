@@ -1,5 +1,6 @@
 #include "platform/data2/operators.hpp"
 
+#include "platform/brf/immortal.hpp"
 #include "platform/data2/function_environment.hpp"
 #include "platform/data2/messages.hpp"
 #include "platform/data2/rules.hpp"
@@ -58,8 +59,10 @@ Function make_function(Row const& row, Transform const& transform) {
   return function;
 }
 
-auto make_table() {
-  std::array<std::optional<Operator>, static_cast<std::size_t>(std::rbegin(rows)->id) + 1> table;
+using Table = std::array<std::optional<Operator>, static_cast<std::size_t>(std::rbegin(rows)->id) + 1>;
+
+Table make_table() {
+  Table table;
   for (Row const& row : rows)
     table[static_cast<std::size_t>(row.id)] = Operator{brf::HcId(row.name), row.sign, make_function(row, {})};
   return table;
@@ -68,7 +71,7 @@ auto make_table() {
 }  // namespace
 
 Operator const& find_operator(Id id) {
-  static auto const table = make_table();
+  static auto const& table = brf::immortal<Table>(make_table());
   auto const index = static_cast<std::size_t>(id);
   if (index >= table.size() || !table[index]) throw brf::error<msg::UnknownOperator>(static_cast<long>(id));
   return *table[index];

@@ -1,3 +1,4 @@
+#include "platform/brf/immortal.hpp"
 #include "platform/data2/coerce.hpp"
 #include "platform/data2/function_environment.hpp"
 #include "platform/data2/rules.hpp"
@@ -47,7 +48,7 @@ FunctionEnvironment make_standard_environment() {
 }  // namespace
 
 FunctionEnvironment standard_function_environment() {
-  static FunctionEnvironment const environment = make_standard_environment();
+  static auto const& environment = brf::immortal<FunctionEnvironment>(make_standard_environment());
   return environment;
 }
 

@@ -1,12 +1,13 @@
 #include "platform/frontend/symbol_table.hpp"
 
+#include "platform/brf/immortal.hpp"
 #include "platform/frontend/errors.hpp"
 #include "platform/frontend/messages.hpp"
 
 namespace korvane::compiler::core {
 
 MarkupVariant const& ItemAnnotations::markup() const {
-  static MarkupVariant const none = NoMarkup();
+  static auto const& none = brf::immortal<MarkupVariant>(NoMarkup());
   return markup_ ? *markup_ : none;
 }
 

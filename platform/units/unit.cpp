@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/brf/immortal.hpp"
+
 namespace unit_manager {
 namespace {
 
@@ -106,7 +108,7 @@ struct Table {
 };
 
 Table const& table() {
-  static Table const& instance = *new Table;
+  static Table const& instance = brf::immortal<Table>();
   return instance;
 }
 

@@ -1,8 +1,20 @@
 #include "platform/units/unit_manager.hpp"
 
+#include "platform/brf/immortal.hpp"
 #include "platform/units/memo.hpp"
 
 namespace unit_manager {
+namespace {
+
+std::vector<UnitExpression> coherent_units() {
+  std::vector<UnitExpression> units;
+  for (Unit const& named : Unit::all()) {
+    if (named.coherent) units.emplace_back(named);
+  }
+  return units;
+}
+
+}  // namespace
 
 Context const& Context::standard() {
   static constexpr Context instance;
@@ -12,13 +24,7 @@ Context const& Context::standard() {
 UnitExpression Context::getOne() const { return UnitExpression(*this); }
 
 void Context::suggestUnits(UnitExpression const& unit, std::vector<UnitExpression>& suggestions) const {
-  static auto const& coherent = *[] {
-    auto* const units = new std::vector<UnitExpression>;
-    for (Unit const& named : Unit::all()) {
-      if (named.coherent) units->emplace_back(named);
-    }
-    return units;
-  }();
+  static auto const& coherent = brf::immortal<std::vector<UnitExpression>>(coherent_units());
   std::copy_if(coherent.begin(), coherent.end(), std::back_inserter(suggestions),
                [unit](UnitExpression const& candidate) { return candidate.commensurate(unit); });
 }

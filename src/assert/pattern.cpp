@@ -2,6 +2,7 @@
 
 #include <boost/regex.hpp>
 
+#include "platform/brf/immortal.hpp"
 #include "platform/brf/stack_headroom.hpp"
 
 namespace korvane::compiler::core {
@@ -53,9 +54,10 @@ boost::optional<PlaceholderMatch> as_placeholder(Variable const& pattern) {
     boost::regex name;
     Extractor extract;
   };
+  using Placeholders = std::vector<PlaceholderEntry>;
   static auto const& placeholders =
-      *new std::vector<PlaceholderEntry>{{boost::regex("id([0-9]*)"), extract_identifier_hole},
-                                         {boost::regex("lit([0-9]*)"), extract_literal_hole}};
+      brf::immortal<Placeholders>(Placeholders{{boost::regex("id([0-9]*)"), extract_identifier_hole},
+                                               {boost::regex("lit([0-9]*)"), extract_literal_hole}});
 
   if (!pattern.leadingPath().empty()) return boost::none;
   std::string const text = pattern.id().id().string();

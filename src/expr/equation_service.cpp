@@ -3,6 +3,7 @@
 #include "expr/guarded_visit.hpp"
 #include "expr/let.hpp"
 #include "messages/messages.hpp"
+#include "platform/brf/immortal.hpp"
 #include "values/return_values.hpp"
 
 namespace korvane::compiler::core {
@@ -115,7 +116,7 @@ class TranslateService final : public ExprTranslatorService {
 }  // namespace
 
 ExprTranslatorService const& equation_translate_service() {
-  static auto const& service = *new TranslateService(value_translate_service());
+  static auto const& service = brf::immortal<TranslateService>(value_translate_service());
   return service;
 }
 

@@ -1,6 +1,7 @@
 #include "expr/special_functions.hpp"
 
 #include "messages/messages.hpp"
+#include "platform/brf/immortal.hpp"
 #include "platform/data2/fixed_overload.hpp"
 #include "platform/data2/op_id.hpp"
 
@@ -136,7 +137,7 @@ Function make_signal_function() {
 /// The function that `make` gave when it was first asked for.
 template <Function (*make)()>
 Function const& process_wide() {
-  static auto const& function = *new Function(make());
+  static auto const& function = brf::immortal<Function>(make());
   return function;
 }
 

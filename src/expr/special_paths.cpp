@@ -1,5 +1,6 @@
 // The paths of the special functions, and the rewriting of equations to calls of them.
 #include "expr/special_functions.hpp"
+#include "platform/brf/immortal.hpp"
 
 namespace korvane::compiler::core {
 namespace {
@@ -7,13 +8,13 @@ namespace {
 IdPath const& make_special_path(std::string_view name) {
   IdPath path = special_equation_namespace();
   path.push_back(brf::HcId(name));
-  return *new IdPath(path);
+  return brf::immortal<IdPath>(path);
 }
 
 }  // namespace
 
 IdPath const& special_equation_namespace() {
-  static auto const& path = *new IdPath("internal.specialEquation");
+  static auto const& path = brf::immortal<IdPath>("internal.specialEquation");
   return path;
 }
 

@@ -5,6 +5,7 @@
 #include "expr/let.hpp"
 #include "expr/value_visitor.hpp"
 #include "messages/messages.hpp"
+#include "platform/brf/immortal.hpp"
 #include "values/return_values.hpp"
 
 namespace korvane::compiler::core {
@@ -86,7 +87,7 @@ TranslatedExpr TranslateVisitor::operator()(OpExpr const& op) const {
   std::span const operands(values.data(), values.size());
 
   if (op.opType() == OpExprType::Derivative) {
-    static auto const& der = *new IdPath("der");
+    static auto const& der = brf::immortal<IdPath>("der");
     return ctx_.env.translateFunctionCall(der, operands);
   }
   auto const id = to_data_op(op.opType());

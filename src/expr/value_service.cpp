@@ -2,6 +2,7 @@
 
 #include "expr/guarded_visit.hpp"
 #include "expr/value_visitor.hpp"
+#include "platform/brf/immortal.hpp"
 
 namespace korvane::compiler::core {
 namespace {
@@ -28,7 +29,7 @@ TranslatedExpr ValueTranslateService::baseTranslate(ExprTranslatorContext const&
 }
 
 ExprTranslatorService const& value_translate_service() {
-  static auto const& service = *new ValueTranslateService;
+  static auto const& service = brf::immortal<ValueTranslateService>();
   return service;
 }
 

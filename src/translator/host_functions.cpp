@@ -1,6 +1,7 @@
 #include "korvane/host_functions.hpp"
 
 #include "messages/messages.hpp"
+#include "platform/brf/immortal.hpp"
 #include "values/id_text.hpp"
 
 namespace korvane::compiler::core {
@@ -11,11 +12,11 @@ using ExecutionMode = HCFcnEnv::ExecutionMode;
 using ModeNames = boost::unordered_map<ExecutionMode, brf::HcId, brf::Hash>;
 
 ModeNames const& mode_names() {
-  static auto const& names = *new ModeNames{
+  static auto const& names = brf::immortal<ModeNames>(ModeNames{
       {ExecutionMode::Interpreted, brf::HcId("kvn_hostcalc")},
       {ExecutionMode::Coder, brf::HcId("kvn_hostcalc_coder")},
       {ExecutionMode::CodeGeneration, brf::HcId("kvn_hostcalc_cg")},
-  };
+  });
   return names;
 }
 
