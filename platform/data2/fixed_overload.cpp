@@ -2,6 +2,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "platform/brf/immortal.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/data2/operands.hpp"
 #include "platform/kel/evaluator.hpp"
@@ -18,7 +19,8 @@ using Unit = units2::core::Expr;
 /// Gives the terms of a declaration their values for one call.
 class Binding {
  public:
-  Binding(Call const& call, std::vector<brf::HcId> const& names) : call_(call), names_(names) {}
+  Binding(Call const& call, std::vector<brf::HcId> const& names, TypeExprs const& argumentTypes)
+      : call_(call), names_(names), argumentTypes_(argumentTypes) {}
 
   TypedExpression const& argument(std::size_t i) const {
     if (i < call_.arguments.size()) return call_.arguments[i];
@@ -56,12 +58,19 @@ class Binding {
         });
   }
 
-  lang::core::type::Id dataTypeOf(core::DataTypeExpr const& term) const {
+  /// The data type that an argument has in its declared unit: double, if it must be rescaled.
+  lang::core::type::Id argumentDataType(std::size_t i) {
+    TypedExpression const& given = argument(i);
+    Unit const unit = unitOf(argumentTypes_[i].unit);
+    return (can_take_unit(given, unit) ? take_unit(given, unit) : given).type().dataType();
+  }
+
+  lang::core::type::Id dataTypeOf(core::DataTypeExpr const& term) {
     return term.visit([](lang::core::type::Id id) { return id; },
-                      [&](core::ArgDataType x) { return argumentType(x.argument).dataType(); },
+                      [&](core::ArgDataType x) { return argumentDataType(x.argument); },
                       [&](core::CommonDataType x) {
-                        return call_.conventions.typeCombiner(argumentType(x.first).dataType(),
-                                                              argumentType(x.second).dataType());
+                        return call_.conventions.typeCombiner(argumentDataType(x.first),
+                                                              argumentDataType(x.second));
                       },
                       [&](core::DifferenceDataType x) {
                         auto const common = dataTypeOf(common_data_type(x.first, x.second));
@@ -94,6 +103,7 @@ class Binding {
 
   Call const& call_;
   std::vector<brf::HcId> const& names_;
+  TypeExprs const& argumentTypes_;
   boost::container::small_vector<std::pair<core::CommonUnit, Unit>, 1> commonUnits_;
 };
 
@@ -105,7 +115,7 @@ struct Declaration {
   FixedFunctionOverload::ConstructFcn construct;
 
   Outcome operator()(Call const& call) const {
-    Binding binding(call, signature.names);
+    Binding binding(call, signature.names, argumentTypes);
     for (core::ConstantExpr const& constraint : constraints) {
       if (!binding.holds(constraint)) return Mismatch::Types;
     }
@@ -116,7 +126,7 @@ struct Declaration {
       if (argument.is<Mismatch>()) return argument.get<Mismatch>();
       info.arguments.push_back(argument.get<Expression>());
     }
-    static Transform const identity = std::identity();
+    static auto const& identity = brf::immortal<Transform>(std::identity());
     return withTypes(binding, construct(info, call.transform ? call.transform : identity));
   }
 

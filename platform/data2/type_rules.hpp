@@ -1,5 +1,5 @@
 // The terms in which an overload declares its constraints and types. A number in a term is the position
-// of an argument in that declaration.
+// of an argument in that declaration. An argument that its declared unit rescales counts as double.
 #pragma once
 
 #include "platform/data2/value.hpp"

@@ -24,7 +24,7 @@ IdPath const& strict_signal_function_id();
 data2::kel::Function general_function();
 
 /// update(x, e) is x - last(e), in the type of x, but double for a logical x. A value that does not fit
-/// raises InvalidUpdate.
+/// raises InvalidUpdate; one that must be rescaled fits only a double.
 data2::kel::Function update_function();
 
 /// What "signal" and "strict_signal" raise for sides that do not fit. The translation of the call turns it

@@ -40,11 +40,11 @@ ArraySize common_size(ArraySize const& a, ArraySize const& b, brf::Location cons
   throw make_exe<msg::InconsistentIfSizes>(location, a, b);
 }
 
-kel::core::Expression bring_to(data2::core::Type const& type, TypedExpression const& value,
-                               UnitExpression const& unit) {
-  auto const sized =
-      value.type().size() == type.size() ? value.expr() : kel::core::Repmat(value.expr(), type.size());
-  return data2::kel::Coerce()({value.type().dataType(), type.size(), unit.base()}, sized, type);
+/// The value, which counts in the unit `from`, at that size in the unit `to`: double if that rescales it.
+TypedExpression bring_to(ArraySize const& size, TypedExpression const& value, UnitExpression const& from,
+                         UnitExpression const& to) {
+  auto const sized = value.type().size() == size ? value.expr() : kel::core::Repmat(value.expr(), size);
+  return data2::kel::in_unit({{value.type().dataType(), size, from.base()}, sized}, to.base());
 }
 
 MergedExpressions merge_value_branches(ExprEnvironment const& env, TypedExpression const& a,
@@ -52,10 +52,13 @@ MergedExpressions merge_value_branches(ExprEnvironment const& env, TypedExpressi
   auto const [unit_a, unit_b] = branch_units(env, a, b, location);
   auto const unit = env.computationalUnit(unit_a);
   auto const size = common_size(a.type().size(), b.type().size(), location);
-  data2::core::Type const type(data2::kel::common_data_id(a.type().dataType(), b.type().dataType()), size,
-                               unit.base());
-  auto const second = bring_to(type, b, unit_b);
-  return {type, bring_to(type, a, unit_a), second};
+  auto const second = bring_to(size, b, unit_b, unit);
+  auto const first = bring_to(size, a, unit_a, unit);
+
+  auto const data_type = data2::kel::common_data_id(first.type().dataType(), second.type().dataType());
+  data2::core::Type const type(data_type, size, unit.base());
+  data2::kel::Coerce const coerce;
+  return {type, coerce(first.type(), first.expr(), type), coerce(second.type(), second.expr(), type)};
 }
 
 }  // namespace

@@ -36,15 +36,18 @@ TEST_F(SpecialFunctions, GeneralIsTheDifference) {
 }
 
 TEST_F(SpecialFunctions, UpdateIsInTheUnitOfTheVariable) {
-  expect_calls("update", {{"s, {1, 'm'}", "{50, 'cm'}"},
-                          {"s, 0", "{150, 'cm'}"},
-                          {"T, {293.15, 'K'}", "{5, 'degC'}"},
-                          {"u3, s", "{[-0.5; 0.5; 1.5], 'm'}"},
-                          {"u3, {[1; 2; 3], 'mm'}", "{[0.999; 1.998; 2.997], 'm'}"},
-                          {"x, c", "1"},
-                          {"{1, 'm'}, {1, 's'}", "InvalidUpdate({double, 'm'}, {double, 's'}) @1:1"},
-                          {"1, [1, 2]", "InvalidUpdate(double, 1x2 double) @1:1"},
-                          {"true, 1", "InvalidUpdate(logical, double) @1:1"}});
+  expect_calls("update",
+               {{"s, {1, 'm'}", "{50, 'cm'}"},
+                {"s, 0", "{150, 'cm'}"},
+                {"T, {293.15, 'K'}", "{5, 'degC'}"},
+                {"u3, s", "{[-0.5; 0.5; 1.5], 'm'}"},
+                {"u3, {[1; 2; 3], 'mm'}", "{[0.999; 1.998; 2.997], 'm'}"},
+                {"x, c", "1"},
+                {"{1, 'm'}, {1, 's'}", "InvalidUpdate({double, 'm'}, {double, 's'}) @1:1"},
+                {"1, [1, 2]", "InvalidUpdate(double, 1x2 double) @1:1"},
+                {"true, 1", "InvalidUpdate(logical, double) @1:1"},
+                {"{x, 'V'}, {c, 'mV'}", "{1.999, 'V'}"},
+                {"{true, 'V'}, {true, 'mV'}", "InvalidUpdate({logical, 'V'}, {logical, 'mV'}) @1:1"}});
 }
 
 TEST_F(SpecialFunctions, BothSignalFunctionsJoinSidesOfOneDimension) {
@@ -53,6 +56,8 @@ TEST_F(SpecialFunctions, BothSignalFunctionsJoinSidesOfOneDimension) {
     expect_calls(function,
                  {{"s, {1, 'm'}", "{0.5, 'm'}"},
                   {"x, 3", "-1"},
+                  {"{c, 'V'}, {c, 'mV'}", "{0.999, 'V'}"},
+                  {"{c, 'mV'}, {[c, d], 'V'}", "{[-0.999, 0.001], 'V'}"},
                   {"s, u3", "{[0.5; -0.5; -1.5], 'm'}"},
                   {"u3, {[1; 2; 3], 'cm'}", "{[0.99; 1.98; 2.97], 'm'}"},
                   {"u3, s", "InvalidSignalConnection(s, {3x1 double, 'm'}, {double, 'cm'}) @1:1"},

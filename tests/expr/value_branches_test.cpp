@@ -59,7 +59,10 @@ TEST_F(ValueBranches, MeetInTheCommonDataType) {
   expect_merged({{"true else 2.5", "1 or 2.5"},
                  {"count else 2.5", "3 or 2.5"},
                  {"count else true", "3 or 1"},
-                 {"true else false", "true or false"}});
+                 {"true else false", "true or false"},
+                 {"{true, 'W'} else {false, 'W'}", "{true, 'W'} or {false, 'W'}"},
+                 {"{true, 'kW'} else {false, 'W'}", "{1000, 'W'} or {0, 'W'}"},
+                 {"{count, 'm'} else {count, 'mm'}", "{3, 'm'} or {0.003, 'm'}"}});
 }
 
 }  // namespace
