@@ -47,10 +47,9 @@ Expression convert_to_logical(Expression expr, DataType dataType, std::size_t /*
 
 TypedExpression UnitBinder::operator()(TypedExpression const& typed, units2::core::Expr const& unit) const {
   units2::core::Expr const& own = typed.type().unit();
-  if (own.isOne()) return relabelled(typed, unit);
-  if (units2::core::commensurate(own, unit)) return in_unit(typed, unit);
-  if (own.isDimensionless()) return relabelled(plain_number(typed), unit);
-  throw brf::error<msg::CannotBindUnit>(core::to_user_string(typed.type()), unit.info().text);
+  bool const isNumber = own.isOne() || (own.isDimensionless() && !unit.isDimensionless());
+  if (!isNumber) throw brf::error<msg::CannotBindUnit>(core::to_user_string(typed.type()), unit.info().text);
+  return relabelled(plain_number(typed), unit);
 }
 
 TypedExpression ValueExtractor::operator()(TypedExpression const& typed, units2::core::Expr const& unit,

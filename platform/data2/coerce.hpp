@@ -30,8 +30,8 @@ bool is_logical_conversion_supported(core::Type const& type);
 
 /// Types {x, 'unit'}.
 struct UnitBinder {
-  /// Gives a plain number the unit. A quantity of the unit's dimension is converted to it, and any other
-  /// without dimension counts as its number in the unit 1. Raises CannotBindUnit for the rest.
+  /// Gives a plain number the unit; it never converts to it. For a unit that has a dimension, a quantity
+  /// without one counts as its number in the unit 1. Raises CannotBindUnit for any other quantity.
   TypedExpression operator()(TypedExpression const& typed, units2::core::Expr const& unit) const;
 };
 

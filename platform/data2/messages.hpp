@@ -24,7 +24,7 @@ BRF_MESSAGE(ConstantRequired, (std::string, std::u16string), "An argument of '{0
 BRF_MESSAGE(InvalidExponent, (std::string, std::u16string), "The exponent of '{0}' must have no dimension, and must be one finite constant where the base has a dimension, but it was given {1}.");
 
 BRF_MESSAGE(CannotCoerce, (std::u16string, std::u16string), "{0} cannot be converted to {1}.");
-BRF_MESSAGE(CannotBindUnit, (std::u16string, std::string), "{0} cannot be given the unit '{1}': it already has a unit of another dimension.");
+BRF_MESSAGE(CannotBindUnit, (std::u16string, std::string), "{0} cannot be given the unit '{1}': it already has a unit. To convert it, take its number with value(x, 'unit') first.");
 BRF_MESSAGE(CannotExtractValue, (std::u16string, std::string), "{0} has no value in the unit '{1}', which is of another dimension.");
 BRF_MESSAGE(ConcatenationUnits, (std::string, std::string), "The elements of a matrix need units of the same dimension, but have '{0}' and '{1}'.");
 BRF_MESSAGE(ConcatenationSizes, (std::u16string, std::u16string), "Parts of the sizes {0} and {1} do not fit together in a matrix.");

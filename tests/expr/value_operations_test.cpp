@@ -17,7 +17,8 @@ TEST_F(ValueOperations, LiteralsAreDoublesAndTextHasNoValue) {
 
 TEST_F(ValueOperations, UnitsAreBoundAndExtracted) {
   expect_outcomes({{"{2, 'km'}", "{2, 'km'}"},
-                   {"{{2, 'km'}, 'm'}", "{2000, 'm'}"},
+                   {"{{30, 'degC'} - {20, 'degC'}, 'K'}", "CannotBindUnit({double, 'degC'}, K) @1:1"},
+                   {"value({30, 'degC'} - {20, 'degC'}, 'K', 'linear')", "10"},
                    {"value({2, 'km'}, 'm')", "2000"},
                    {"value({0, 'degC'}, 'K')", "273.15"},
                    {"value({0, 'degC'}, 'K', 'affine')", "273.15"},
