@@ -22,7 +22,8 @@ class KORVANE_API SimpleEvaluate : public kel::core::ExpressionEvaluator {
   lang::core::Constant evalWithError(kel::core::Expression const& expression,
                                      brf::Location const& location) const;
 
-  /// None if the evaluation fails. Raises only NestingTooDeep, which says nothing about the value.
+  /// None if the evaluation fails. Raises only std::bad_alloc and NestingTooDeep, which say nothing about the
+  /// value.
   boost::optional<lang::core::Constant> evalWithoutError(kel::core::Expression const& expression) const;
 };
 

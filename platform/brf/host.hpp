@@ -28,3 +28,12 @@ inline dgsvDiagnostic dgsvCreateDiagnosticFromCatchClause() noexcept { return st
 inline void dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvDiagnostic&& diagnostic) noexcept {
   diagnostic = nullptr;
 }
+
+namespace brf {
+
+/// Hands the exception being handled to the host, to be discarded.
+inline void discard_through_host() noexcept {
+  dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvCreateDiagnosticFromCatchClause());
+}
+
+}  // namespace brf

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 #include <sys/single_threaded.h>
 
@@ -36,10 +37,8 @@ class RefCount {
   mutable std::atomic<std::size_t> owners_;
 };
 
-/// Calls `destroy(object)`: at once, or, when many such calls are already nested, after they have returned.
-void destroy_in_loop(void const* object, void (*destroy)(void const*)) noexcept;
-
-/// The base of a node held by boost::intrusive_ptr. A chain of any length is released in bounded stack.
+/// The base of a node held by boost::intrusive_ptr. A chain of any length is released in bounded stack, and
+/// without allocating.
 template <class Node>
 class RefCounted {
  public:
@@ -47,13 +46,27 @@ class RefCounted {
 
   friend void intrusive_ptr_add_ref(Node const* node) noexcept { node->count_.add(); }
   friend void intrusive_ptr_release(Node const* node) noexcept {
-    if (node->count_.release()) destroy_in_loop(node, destroy);
+    if (node->count_.release()) destroy_in_loop(node);
   }
 
  private:
-  static void destroy(void const* node) { delete static_cast<Node const*>(node); }
+  /// The nodes that a destructor releases wait in a list until it has returned.
+  [[gnu::noinline]] static void destroy_in_loop(Node const* node) noexcept {
+    [[gnu::tls_model("initial-exec")]] static constinit thread_local struct {
+      Node const* first = nullptr;
+      bool underway = false;
+    } waiting;
 
-  RefCount count_{0};
+    node->next_ = std::exchange(waiting.first, node);
+    if (std::exchange(waiting.underway, true)) return;
+    while (waiting.first) delete std::exchange(waiting.first, waiting.first->next_);
+    waiting.underway = false;
+  }
+
+  union {
+    RefCount count_{0};
+    mutable Node const* next_;  // once there are no owners to count
+  };
 };
 
 }  // namespace brf

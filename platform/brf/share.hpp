@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
 #include "platform/brf/ref_count.hpp"
 
 namespace brf {
@@ -10,9 +12,11 @@ namespace brf {
 /// Like std::make_shared, but a chain of any length is released in bounded stack.
 template <class T>
 std::shared_ptr<T const> share(T value) {
-  return {new T const(std::move(value)), [](T const* object) {
-            destroy_in_loop(object, [](void const* erased) { delete static_cast<T const*>(erased); });
-          }};
+  struct Node : RefCounted<Node> {
+    T content;
+  };
+  boost::intrusive_ptr<Node> const node = new Node{{}, std::move(value)};
+  return {std::make_shared<boost::intrusive_ptr<Node>>(node), &node->content};
 }
 
 }  // namespace brf

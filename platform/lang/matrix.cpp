@@ -1,12 +1,12 @@
 #include "platform/lang/matrix.hpp"
 
 #include <optional>
-#include <sstream>
 
 // Evaluation may get here with little more stack than check_stack_headroom keeps free.
 #define EIGEN_STACK_ALLOCATION_LIMIT 4096
 #include <Eigen/LU>
 
+#include "platform/brf/streamed.hpp"
 #include "platform/lang/messages.hpp"
 
 namespace lang::core::matrix {
@@ -85,9 +85,7 @@ Exact whole_exponent(Constant const& exponent) {
     Exact const number = elements.at<Exact>(0);
     if (std::isfinite(number) && number == std::trunc(number)) return number;
   }
-  std::ostringstream text;
-  text << exponent;
-  throw brf::error<msg::InvalidMatrixExponent>(text.str());
+  throw brf::error<msg::InvalidMatrixExponent>(brf::streamed(exponent));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "assert/friendly_message.hpp"
 
-#include <sstream>
-
 #include "assert/pattern.hpp"
+#include "platform/brf/streamed.hpp"
 #include "platform/frontend/expr_transform.hpp"
 
 namespace korvane::compiler::core {
@@ -24,9 +23,7 @@ EqnAssertion::MessageArgument to_message_argument(HoleValue const& hole) {
   if (auto const* path = hole.getIf<IdPath>()) return EqnAssertion::MemberText{{}, *path};
   if (auto const* reference = hole.getIf<ValueRef>()) return EqnAssertion::RefText{{}, *reference};
   if (auto const* text = hole.getIf<std::u16string>()) return *text;
-  std::ostringstream printed;
-  printed << hole;
-  return qx::i18n::to_ustring(printed.str());
+  return qx::i18n::to_ustring(brf::streamed(hole));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/brf/attempt.hpp"
 #include "platform/brf/host.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/frontend/parse.hpp"
@@ -76,14 +77,8 @@ std::ostream& operator<<(std::ostream& stream, HoleValue const& value) {
 std::istream& operator>>(std::istream& stream, HoleValue& value) {
   char line[1024] = "";
   stream.getline(line, sizeof line);
-  value = HoleValue();
-  try {
-    if (line != empty_text) value = to_hole_value(str_to_astexpr(line));
-  } catch (brf::NestingTooDeep const&) {
-    throw;
-  } catch (...) {
-    dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvCreateDiagnosticFromCatchClause());
-  }
+  auto const read = [&] { return line == empty_text ? HoleValue() : to_hole_value(str_to_astexpr(line)); };
+  value = brf::attempt(read, brf::discard_through_host).value_or(HoleValue());
   return stream;
 }
 

@@ -1,8 +1,8 @@
 #include "korvane/simple_evaluate.hpp"
 
 #include "messages/messages.hpp"
+#include "platform/brf/attempt.hpp"
 #include "platform/brf/host.hpp"
-#include "platform/brf/stack_headroom.hpp"
 
 namespace korvane::compiler::core {
 
@@ -24,14 +24,8 @@ lang::core::Constant SimpleEvaluate::evalWithError(kel::core::Expression const& 
 
 boost::optional<lang::core::Constant> SimpleEvaluate::evalWithoutError(
     kel::core::Expression const& expression) const {
-  try {
-    return tryEvaluate(expression);
-  } catch (brf::NestingTooDeep const&) {
-    throw;
-  } catch (...) {
-    dgsvDiscardDiagnosticAndRestoreInterruptBitIfNecessary(dgsvCreateDiagnosticFromCatchClause());
-    return boost::none;
-  }
+  return brf::attempt([&] { return tryEvaluate(expression); }, brf::discard_through_host)
+      .value_or(boost::none);
 }
 
 }  // namespace korvane::compiler::core
