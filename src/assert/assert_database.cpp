@@ -5,29 +5,11 @@
 #include "korvane/expr_evaluator.hpp"
 #include "korvane/unit_conversion.hpp"
 #include "messages/messages.hpp"
-#include "platform/brf/stack_headroom.hpp"
+#include "platform/brf/attempt.hpp"
 #include "platform/frontend/instance_path.hpp"
 #include "util/constant_translator.hpp"
 
 namespace korvane::compiler::core {
-namespace {
-
-/// The result of `step`; none if it fails, unless for want of memory or stack: an assertion that merely
-/// could not be checked must not pass for one that holds.
-template <class Step>
-auto unless_it_fails(Step step) -> boost::optional<decltype(step())> {
-  try {
-    return step();
-  } catch (std::bad_alloc const&) {
-    throw;
-  } catch (brf::NestingTooDeep const&) {
-    throw;
-  } catch (...) {
-    return boost::none;
-  }
-}
-
-}  // namespace
 
 class AssertDatabaseData {
  public:
@@ -120,14 +102,14 @@ bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
       convert(evaluator_(assertion.predicate).get<Value>(), {}, data2::core::linear_affine::Id::Affine);
   auto const outcome =
       convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
-  auto const& action = assertion.assertion.action();
+  auto const& action = assertion.action;
   auto const kind =
       action ? EqnAssertion::toActionType(evaluator_(*action).get<Value>(), {}) : ActionType::Error;
   return outcome.size().isScalar() && !outcome.elements().front() && kind == ActionType::Error;
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {
-  if (!unless_it_fails([&] { return fails(entry.assertion); }).value_or(false)) return;
+  if (!brf::attempt([&] { return fails(entry.assertion); }).value_or(false)) return;
 
   EqnAssertion const& assertion = entry.assertion.assertion;
   AssertLocalServices const services{
@@ -151,17 +133,19 @@ AssertDatabase::AssertDatabase(ExprTranslatorCore const& core, AssertGlobalServi
 void AssertDatabase::add(VFDeclaratives const& declaratives, InstancePath const& path, LookupFcn lookup,
                          std::vector<brf::Range> const& ranges,
                          boost::optional<std::u16string> const& description) {
+  auto const data = data_;  // a callback may drop this handle
   auto const owner = std::make_shared<AssertOwner const>(AssertOwner{path, description, ranges});
   for (FlatAssertion const& assertion : flatten_assertions(declaratives)) {
-    if (auto entry = unless_it_fails([&] { return resolve_assertion(assertion, owner, lookup); })) {
-      data_->add(*std::move(entry));
+    if (auto entry = brf::attempt([&] { return resolve_assertion(assertion, owner, lookup); })) {
+      data->add(*std::move(entry));
     }
   }
 }
 
 void AssertDatabase::set(UniquePath const& path, data2::core::Value value, ConversionType::Type conversion,
                          boost::optional<std::u16string> description) {
-  data_->set(path, convert_affine_unit(std::move(value), conversion), std::move(description));
+  auto const data = data_;  // a callback may drop this handle
+  data->set(path, convert_affine_unit(std::move(value), conversion), std::move(description));
 }
 
 }  // namespace korvane::compiler::core

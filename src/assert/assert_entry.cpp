@@ -65,11 +65,10 @@ AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<As
     return to_full_path(variable, value_ref, no_output, owner->path, expr);
   };
 
-  EqnAssertion const& source = assertion.assertion;
-  entry.assertion.assertion =
-      EqnAssertion(source.predicate(), source.message(), source.action().map(rewrite), source.range());
+  entry.assertion.action = assertion.action.map(rewrite);
   entry.assertion.predicate = rewrite(assertion.predicate);
-  for (ValueRef const& reference : collect_message_valuerefs(source.message())) value_ref(reference);
+  for (ValueRef const& reference : collect_message_valuerefs(assertion.assertion.message()))
+    value_ref(reference);
   return entry;
 }
 

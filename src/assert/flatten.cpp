@@ -41,7 +41,7 @@ class AssertionCollector {
     item.visit(
         [&](EqnAssertion const& assertion) {
           check_guard_count(guards_);
-          out_.push_back({guarded(guard_, assertion.predicate()), assertion});
+          out_.push_back({guarded(guard_, assertion.predicate()), assertion, assertion.action()});
         },
         [&](Expr const& equation) {
           if (auto const* conditional = equation.getIf<IfExpr>()) collect(*conditional);
@@ -83,9 +83,11 @@ class AssertionCollector {
 
     std::vector<FlatAssertion> inner;
     AssertionCollector(inner, inside, guards_).collect(let.eqnItems());
-    for (auto const& [predicate, assertion] : inner) {
-      LetExpr const wrapped(declarations_used_by(predicate), {predicate}, expr_range(predicate));
-      out_.push_back({guarded(outside, wrapped), assertion});
+    auto const in_let = [&](Expr const& expr) -> Expr {
+      return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
+    };
+    for (auto const& [predicate, assertion, action] : inner) {
+      out_.push_back({guarded(outside, in_let(predicate)), assertion, action.map(in_let)});
     }
   }
 

@@ -14,6 +14,9 @@ struct FlatAssertion {
 
   /// As it was written.
   EqnAssertion assertion;
+
+  /// The assertion's own, with the declarations that it uses.
+  boost::optional<Expr> action;
 };
 
 /// In source order, those among the equations before those of conditional sections. Evaluates nothing.

@@ -18,20 +18,20 @@ void populate_parameter_value(AssertDatabase& database, SymbolTableItem<ModelIte
 
 }  // namespace
 
-VisitFcns assertion_registering_walk(AssertDatabase& database) {
-  auto const register_component_assertions = [&](ComponentModel const& component, VisitCursor const& cursor,
-                                                 boost::any const&) {
-    auto const lookup = [&](ValueRef const& reference) {
-      return local_lookup(reference, component, LookupAccess::Inside);
-    };
-    database.add(component.declaratives(), cursor.path(), lookup, cursor.ranges(), cursor.objectName());
-  };
+VisitFcns assertion_registering_walk(AssertDatabase database) {
+  auto const register_component_assertions =
+      [database](ComponentModel const& component, VisitCursor const& cursor, boost::any const&) mutable {
+        auto const lookup = [&](ValueRef const& reference) {
+          return local_lookup(reference, component, LookupAccess::Inside);
+        };
+        database.add(component.declaratives(), cursor.path(), lookup, cursor.ranges(), cursor.objectName());
+      };
   return {.baseClass = visit_simple_recurse_bc, .component = register_component_assertions};
 }
 
 void populate_assert_database(AssertDatabase& database, ComponentModel const& model) {
   VisitFcns walk = assertion_registering_walk(database);
-  walk.item = std::bind_front(populate_parameter_value, std::ref(database));
+  walk.item = std::bind_front(populate_parameter_value, database);
   visit_cm_bc_sti(model, walk, {});
 }
 

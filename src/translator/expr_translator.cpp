@@ -7,16 +7,6 @@
 namespace korvane::compiler::core {
 
 struct ExprTranslatorData {
-  ExprTranslatorContext freshContext() const {
-    return {.env = env,
-            .lookupUniquePathFcn = lookupUniquePathFcn,
-            .lookupSymbol = rootScope,
-            .mRVResolutionFcn = localSymbolFcns.mRVResolutionFcn,
-            .endState = {},
-            .assertServices = assertServices,
-            .rangeStack = rangeStack};
-  }
-
   ExprEnvironment env;
   LookupUniquePathFcn lookupUniquePathFcn;
   LocalSymbolFcns localSymbolFcns;
@@ -24,6 +14,22 @@ struct ExprTranslatorData {
   AssertLocalServices assertServices;
   std::vector<brf::Range> rangeStack;
 };
+
+namespace {
+
+/// The context of one call. It has its own handle on the data, for a callback may drop the client's.
+struct RunningCall {
+  std::shared_ptr<ExprTranslatorData const> data;
+  ExprTranslatorContext context = {.env = data->env,
+                                   .lookupUniquePathFcn = data->lookupUniquePathFcn,
+                                   .lookupSymbol = data->rootScope,
+                                   .mRVResolutionFcn = data->localSymbolFcns.mRVResolutionFcn,
+                                   .endState = {},
+                                   .assertServices = data->assertServices,
+                                   .rangeStack = data->rangeStack};
+};
+
+}  // namespace
 
 ExprTranslator::ExprTranslator(ExprTranslatorCore const& core, LookupUniquePathFcn const& lookupUniquePathFcn,
                                LocalSymbolFcns const& localSymbolFcns, ExprXform const& exprXform,
@@ -44,16 +50,16 @@ TranslatedExpr ExprTranslator::operator()(Expr const& expr, unsigned long nOut) 
 }
 
 TranslatedEqnItems ExprTranslator::operator()(EqnItemGetter const& item, unsigned long n) const {
-  return translate_eqn_items(data_->freshContext(), equation_translate_service(), item, n);
+  return translate_eqn_items(RunningCall{data_}.context, equation_translate_service(), item, n);
 }
 
 kel::core::Event ExprTranslator::operator()(WhenClause const& clause) const {
-  return translate_when_clause(data_->freshContext(), value_translate_service(), clause);
+  return translate_when_clause(RunningCall{data_}.context, value_translate_service(), clause);
 }
 
 TranslatedExpr ExprTranslator::operator()(Expr const& expr, ExprTranslatorService const& service,
                                           unsigned long nOut) const {
-  return service.baseTranslate(data_->freshContext(), expr, nOut);
+  return service.baseTranslate(RunningCall{data_}.context, expr, nOut);
 }
 
 HCFcnEnv ExprTranslator::hcFcnEnv() const { return data_->env.hcFcnEnv(); }

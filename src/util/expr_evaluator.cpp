@@ -14,8 +14,9 @@ TypedExpression true_provided(Asserts const& asserts) {
 }  // namespace
 
 EvaluatedExpr ExprEvaluator::operator()(Expr const& expr) const {
-  TranslatedExpr const translated = translator_(expr, 1);
-  ValueEvaluator const evaluate(translator_, expr_location(expr));
+  ExprTranslator const translator = translator_;  // a callback may drop this evaluator
+  TranslatedExpr const translated = translator(expr, 1);
+  ValueEvaluator const evaluate(translator, expr_location(expr));
   if (auto const* record = translated.getIf<FieldValueArray>()) return evaluate(*record);
   if (auto const* items = translated.getIf<TranslatedEqnItems>(); items && items->is<Asserts>()) {
     evaluate(true_provided(items->get<Asserts>()));

@@ -49,6 +49,9 @@ TEST_F(ModelAssertions, FailAmongTheEquations) {
       {"assert(p > 0, 'no', action = two)", "0", "1"},
       {"assert(two < 0, 'no', action = p)", "2", "1"},
       {"assert(two < 0, 'no', action = p)", "2", "0"},
+      {"let a = 2 in assert(p > 0, 'no', action = a) end", "-1", "1"},
+      {"let two = p in assert(p < 0, 'no', action = two) end", "2", "1"},
+      {"let a = p in if two > 0 then let two = a in assert(false, 'no', action = two) end end end", "2", "1"},
       {"if two > 0 then x == 1; assert(p > 0, 'no') else x == 2 end", "0", "1"},
       {"if p == 1 then x == 1 elseif p == 2 then x == 2; assert(false, 'no') else x == 3 end", "2", "3"},
       {"if p then x == 1 elseif p - 1 then x == 2; assert(false, 'no') else x == 3 end", "0", "2"},
@@ -111,6 +114,11 @@ TEST_F(ModelAssertions, FailInAndAboutOtherComponents) {
   };
   expect_failure(about_member, "3", "2", "UserMessage \"wide\" @3:0 in m");
 
+  auto const about_all = [&](std::string const& d) {
+    return array(d).equations("assert(max(pipes.d) < 3, 'wide')");
+  };
+  expect_failure(about_all, "3", "2", "UserMessage \"wide\" @2:0 in m");
+
   auto const in_base = [&](std::string const& d) {
     return component("m").extends(pipe(d)).parameter("d", "1");
   };
@@ -150,14 +158,27 @@ TEST_F(ModelAssertions, WhatCannotBeDecidedFromParametersIsPassedOver) {
   for (std::string const assertion :
        {"assert(false)", "assert([p, p] > 0)", "assert(x > p)", "assert(p > unknown)",
         "assert(p + 1 > {2, 'm'})", "assert({p, 'm'})", "assert(p > time)", "assert({value = p})",
-        "assert(pipes(p).d > 0)", "assert(p > 0, action = 7)", "assert(p > 0, action = time)"}) {
+        "assert(pipes(p + 1).d < 0)", "assert(p > 0, action = 7)", "assert(p > 0, action = time)"}) {
     SCOPED_TRACE(assertion);
     auto const model = [&](std::string const& q) {
-      return component("m").parameter("p", "0").parameter("q", q).variable("x", "0").equations(
-          assertion + "; assert(q > p, 'next')");
+      return component("m")
+          .parameter("p", "0")
+          .parameter("q", q)
+          .variable("x", "0")
+          .item("pipes", ComponentArray({pipe("1"), pipe("1")}))
+          .equations(assertion + "; assert(q > p, 'next')");
     };
-    expect_failure(model, "0", "1", "UserMessage \"next\" @4:0 in m");
+    expect_failure(model, "0", "1", "UserMessage \"next\" @5:0 in m");
   }
+}
+
+TEST_F(ModelAssertions, ADifferenceOfTemperaturesGetsNoOffset) {
+  auto const model = [&](std::string const& rise) {
+    return component("m")
+        .parameter("rise", rise, "", ConversionType::Linear)
+        .equations("assert(rise > {10, 'K'}, 'no')");
+  };
+  expect_failure(model, "{9, 'degC'}", "{11, 'degC'}", "UserMessage \"no\" @2:0 in m");
 }
 
 TEST_F(ModelAssertions, PopulatingTakesOnlyEvaluatedParameters) {
