@@ -13,7 +13,9 @@ namespace korvane::compiler::core {
 /// Translates an expression with the given number of outputs wanted.
 using TranslateFcn = std::function<TranslatedExpr(Expr const&, unsigned long)>;
 
-/// Translated calls, by their expression. For one translation at a time.
+/// Translated calls, by their expression alone. So it must not be given a call whose meaning depends on
+/// where it stands: one with an `end`, or with a name that a let or a function around it binds. For one
+/// translation at a time.
 using MRVCache = boost::unordered_map<Expr, TranslatedExpr>;
 
 /// Translates the call and selects the output. Raises what `to_opt_typed_expressions1` raises,

@@ -7,7 +7,9 @@
 #include "korvane/variable_attributes.hpp"
 #include "messages/messages.hpp"
 #include "platform/brf/stack_headroom.hpp"
+#include "platform/frontend/children.hpp"
 #include "platform/frontend/instance_path.hpp"
+#include "platform/frontend/used_ids.hpp"
 #include "util/constant_translator.hpp"
 #include "util/value_evaluator.hpp"
 
@@ -50,6 +52,16 @@ Expr evaluate_init_value(Expr const& initValue, ExprTranslator const& translator
     throw;
   }
 }
+
+bool holds_end(Expr const& expr) {
+  brf::check_stack_headroom();
+  bool found = expr.is<EndIndex>();
+  for_each_child(expr, [&](Expr const& child) { found = found || holds_end(child); });
+  return found;
+}
+
+/// Whether the call means the same wherever it stands, as the key of an MRVCache must.
+bool is_self_contained(Expr const& call) { return UsedIds(call).empty() && !holds_end(call); }
 
 /// The items under evaluation, each of which needs the next.
 class DependencyChain {
@@ -202,7 +214,8 @@ ExprTranslator ItemEvaluator::makeXlator(Results& results, MRVCache& cache,
     return known ? known : evaluateReference(path);
   };
   auto const resolve_output = [&](MRVIndex const& index, TranslateFcn const& translate) {
-    return resolve_mrvindex(index, translate, cache);
+    return is_self_contained(index.expr()) ? resolve_mrvindex(index, translate, cache)
+                                           : default_resolve_mrvindex(index, translate);
   };
   return make_constant_translator(core_, services_, lookup_item_value, resolve_output);
 }

@@ -1,3 +1,4 @@
+#include "platform/frontend/children.hpp"
 #include "platform/frontend/parse.hpp"
 #include "support/models.hpp"
 
@@ -96,6 +97,8 @@ TEST_F(ItemEvaluation, ACircleIsReportedWhereItCloses) {
                         .variable("b", "let x = c in x end")
                         .parameter("c", "2 * a")),
             "CyclicDependencyInModel(m.a, m.b, m.c) @4:1 in m in m in m in m");
+  EXPECT_EQ(failure(component("m").parameter("a", "b + c").parameter("b", "1").parameter("c", "a")),
+            "CyclicDependencyInModel(m.a, m.c) @3:1 in m in m");
 
   auto const unselected = elaborate(component("m").parameter("a", "b").parameter("b", "b").build());
   EXPECT_EQ(
@@ -188,6 +191,21 @@ TEST_F(ItemEvaluation, ACallWithSeveralOutputsIsTranslatedOncePerEvaluation) {
     EXPECT_EQ(listed(evaluate(model, [](UniquePath const&) { return true; })), "m.rest = 0.5; m.whole = 2");
     EXPECT_EQ(loads, evaluations);
   }
+}
+
+/// `expr` with the first of two outputs in place of each call of a language function.
+Expr with_first_outputs(Expr const& expr) {
+  return expr.is<KorvaneFunctionCall>() ? MRVIndex(expr, 2, 0, {}) : map_children(expr, with_first_outputs);
+}
+
+TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
+  compiler.functions.define("divide", {"a", "b"}, "let q = floor(a / b); r = mod(a, b) in q; r end");
+  expect_cases(
+      {{"[let n = 7 in divide(n, 2) end, let n = 100 in divide(n, 2) end]", "m.p = [3, 50]"},
+       {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"}},
+      [&](std::string const& text) {
+        return values(component("m").item("p", Parameter(with_first_outputs(compiler.read(text)))));
+      });
 }
 
 TEST_F(ItemEvaluation, ItsTranslatorLooksInTheResultsBeforeItAsks) {
