@@ -90,7 +90,7 @@ void report_equations(std::ostream& stream, TranslatedEqnItems const& items, std
 
 void report_failure(std::ostream& stream, brf::AttributedException const& failure, std::size_t level) {
   brf::Stack const& frames = failure.stack();
-  std::string const text = *failure.what() ? failure.what() : failure.id().string();
+  std::string const text = *failure.what() ? failure.what() : "Assertion failed.";  // only these lack a text
   stream << Indent(level) << (frames.empty() ? "" : place_of(frames.front()) + ": ") << "error: " << text
          << '\n';
 

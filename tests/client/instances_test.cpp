@@ -46,5 +46,15 @@ TEST_F(Instances, EachMemberOfAnArrayHasUnknownsOfItsOwn) {
       with_equation);
 }
 
+TEST_F(Instances, AnAssertionWithoutATextIsReportedInASentence) {
+  std::ostringstream report;
+  try {
+    evaluateAll(component("m").parameter("d", "0").equations("assert(d > 0)"));
+  } catch (brf::AttributedException const& failure) {
+    report_failure(report, failure, 0);
+  }
+  EXPECT_EQ(report.str(), "m.kvn:2: error: Assertion failed.\n  in m\n");
+}
+
 }  // namespace
 }  // namespace test
