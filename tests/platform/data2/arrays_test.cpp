@@ -33,6 +33,7 @@ TEST_F(Arrays, SubscriptsCountFromOneInColumnMajorOrder) {
       CASE(at(cube, q(1.0), end(cube, 1, 2)), "4"),
       CASE(at(a, matrix({2, 1}, {6, 1})), "{[6; 1], 'm'}"),
       CASE(at(row, matrix({2, 1}, {3, 1})), "[9, 7]"),
+      CASE(at(Indexer()(row), matrix({1, 2}, {3, 1})), "[9; 7]"),
       CASE(at(row, op(Id::Subtract, matrix({2, 1}, {5, 3}), variable("k"))), "[9, 7]"),
       CASE(at(row, matrix({2, 2}, {1, 2, 3, 1})), "[7, 9; 8, 7]"),
       CASE(at(row, matrix({0, 0}, {})), "[]"),

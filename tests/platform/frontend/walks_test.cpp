@@ -130,10 +130,10 @@ TEST(ToFullPath, AsksTheCallbackThatFitsTheName) {
                                 [&](unsigned long number, brf::HcId const& id, auto const&) {
                                   return at(id.string() + std::to_string(number));
                                 },
-                                {}, expr));
+                                path_of("top"), expr));
   };
-  EXPECT_EQ(rewritten(str_to_astexpr("a + a.b")), "simple + dotted");
-  EXPECT_EQ(rewritten(MRVIndex(str_to_astexpr("f"), 3, 1, {})), "f2");
+  EXPECT_EQ(rewritten(str_to_astexpr("a + a.b")), "top.simple + top.dotted");
+  EXPECT_EQ(rewritten(MRVIndex(str_to_astexpr("f"), 3, 1, {})), "top.f2");
 }
 
 TEST(Walks, DeepNestingIsAnError) {
