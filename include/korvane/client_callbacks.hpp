@@ -1,7 +1,8 @@
 // The callbacks through which a client tells the translator about its model, and their defaults.
 //
 // What a callback raises reaches the translator's caller. An empty one raises bad_function_call when it
-// is needed.
+// is needed. A translator copies its callbacks once, so a callback's own state lasts as long as the
+// translator, not just for one call.
 #pragma once
 
 #include <boost/function.hpp>
