@@ -9,6 +9,12 @@ namespace {
 
 using namespace korvane::client;
 
+void measure_model(benchmark::State& state, Compiler const& compiler, ComponentBuilder const& builder) {
+  ComponentModel const model = elaborate(builder.build());
+  ItemEvaluator const evaluate(compiler.core(), compiler.assertServices);
+  measure(state, [&] { return evaluate(model, [](UniquePath const&) { return true; }); });
+}
+
 /// Each parameter is computed from the one before, and has an assertion.
 void Parameters(benchmark::State& state) {
   Compiler const compiler;
@@ -17,9 +23,20 @@ void Parameters(benchmark::State& state) {
     builder.parameter(numbered("p", k), k == 0 ? "{1, 'm'}" : numbered("p", k - 1) + " + {2, 'mm'}");
     builder.equations("assert(" + numbered("p", k) + " > 0)");
   }
-  ComponentModel const model = elaborate(builder.build());
-  ItemEvaluator const evaluate(compiler.core(), compiler.assertServices);
-  measure(state, [&] { return evaluate(model, [](UniquePath const&) { return true; }); });
+  measure_model(state, compiler, builder);
+}
+
+/// Each parameter is one element of a table that has as many.
+void TableLookups(benchmark::State& state) {
+  Compiler const compiler;
+  ComponentBuilder builder(compiler, "model");
+  std::string table = "[0";
+  for (std::int64_t k = 1; k < state.range(0); ++k) table += ", " + std::to_string(k);
+  builder.parameter("table", table + "]");
+  for (std::int64_t k = 1; k <= state.range(0); ++k) {
+    builder.parameter(numbered("p", k), "table(" + std::to_string(k) + ")");
+  }
+  measure_model(state, compiler, builder);
 }
 
 /// Declares the voltage and current of diode `k`; gives its condition and its equation while that holds.
@@ -52,6 +69,14 @@ void ElseifBranches(benchmark::State& state) {
   measure_section(state, compiler, text + " else i_0 == 0 end");
 }
 
+void NestedCalls(benchmark::State& state) {
+  Compiler compiler;
+  compiler.symbols.declare("x");
+  std::string text = "x == ";
+  for (std::int64_t k = 0; k < state.range(0); ++k) text += "max(x, ";
+  measure_section(state, compiler, text + "x" + std::string(state.range(0), ')'));
+}
+
 /// Newton's steps towards the square root of 2: as a tree, the result would double with each.
 void LetDeclarations(benchmark::State& state) {
   std::string text = "let x_0 = 1";
@@ -66,8 +91,10 @@ void LetDeclarations(benchmark::State& state) {
 }
 
 BENCHMARK(Parameters)->Apply(sizes_from<1000>);
+BENCHMARK(TableLookups)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfEquations)->Apply(sizes_from<1000>);
 BENCHMARK(ElseifBranches)->Apply(sizes_from<10>);
+BENCHMARK(NestedCalls)->Arg(300)->Arg(2400)->Unit(benchmark::kMillisecond);
 BENCHMARK(LetDeclarations)->Apply(sizes_from<20>);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The one way in which every benchmark is timed.
+// The one way in which every benchmark is timed. `./run bench` gives each benchmark and size a process of
+// its own, since what one leaves in the heap slows the next.
 #pragma once
 
 #include <optional>
@@ -45,11 +46,10 @@ inline std::string numbered(std::string const& name, std::int64_t k) {
   return name + "_" + std::to_string(k);
 }
 
-/// Runs a benchmark at three sizes, each time on a heap that the one before has not left in pieces.
+/// Runs a benchmark at three sizes.
 template <std::int64_t Smallest>
 void sizes_from(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(Smallest)->Arg(10 * Smallest)->Arg(100 * Smallest)->Unit(benchmark::kMillisecond);
-  benchmark->Setup([](benchmark::State const&) { malloc_trim(0); });
 }
 
 }  // namespace bench
