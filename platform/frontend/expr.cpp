@@ -1,6 +1,7 @@
 #include "platform/frontend/expr.hpp"
 
 #include "platform/brf/stack_headroom.hpp"
+#include "platform/frontend/children.hpp"
 
 namespace korvane::compiler::core {
 namespace {
@@ -12,6 +13,15 @@ bool is_closed(ExprUnion const& content) {
   return content.is<NumberLiteral>() || content.is<TextLiteral>() || content.is<ConcreteValueExpr>();
 }
 
+bool holds_path(ExprUnion const& content) {
+  auto const* variable = content.getIf<Variable>();
+  bool found = content.is<FullPathVariable>() || (variable && !variable->leadingPath().empty());
+  content.visit([&](auto const& alternative) {
+    for_each_child(alternative, [&](Expr const& child) { found = found || child.holdsPath(); });
+  });
+  return found;
+}
+
 }  // namespace
 
 detail::ExprNode::~ExprNode() = default;
@@ -20,6 +30,7 @@ void detail::ExprNode::summarize() noexcept {
   hash = content.hash();
   range = content.visit([](Located const& alternative) { return &alternative.range(); });
   closed = is_closed(content);
+  holdsPath = holds_path(content);
 }
 
 brf::Ordering Expr::compare(Expr const& other) const {

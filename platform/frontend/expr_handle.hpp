@@ -37,6 +37,7 @@ struct ExprSummary : brf::RefCounted<ExprSummary> {
   std::uint64_t hash = 0;
   brf::Range const* range = nullptr;  // that of its alternative
   bool closed = false;
+  bool holdsPath = false;
 };
 
 }  // namespace detail
@@ -70,6 +71,9 @@ class Expr {
 
   /// Whether it is made of literals, concrete values and operators only, the derivative not among them.
   bool isClosed() const { return node_->closed; }
+
+  /// Whether there is a full path, or a variable with a leading path, here or at any depth below.
+  bool holdsPath() const { return node_->holdsPath; }
 
   brf::Range const& range() const { return *node_->range; }
 

@@ -14,6 +14,7 @@ PathTailPair to_pathtailpair_checked(Variable const& variable) {
 }  // namespace
 
 bool reference_rtp(Expr const& expr, ExprLookupSymbol const& scope, LookupUniquePathFcn const& lookup) {
+  if (!expr.holdsPath() && !scope.anyBindingFlag()) return false;
   bool found = false;
   VariableVisitFcns visit;
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {

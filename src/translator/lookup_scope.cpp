@@ -8,7 +8,7 @@ ExprLookupSymbol::ExprLookupSymbol(LookupIdentFcn const& lookupIdentFcn,
 
 ExprLookupSymbol::ExprLookupSymbol(ExprLookupSymbol const& parent, brf::HcId const& name,
                                    TypedExpression const& value, bool referencesRtp)
-    : root_(parent.root_), locals_(parent.locals_) {
+    : root_(parent.root_), locals_(parent.locals_), anyBindingFlag_(parent.anyBindingFlag_ || referencesRtp) {
   auto* place = &locals_;
   for (auto digits = name.hash(); *place && (*place)->name != name; digits /= LocalName::radix) {
     LocalName const& passed = **place;

@@ -28,6 +28,9 @@ class ExprLookupSymbol {
   bool bindingFlag(IdPath const& path) const { return path.size() == 1 && bindingFlag(path.front()); }
   bool bindingFlag(brf::HcId const& name) const;
 
+  /// False if no name has that flag. Takes constant time.
+  bool anyBindingFlag() const { return anyBindingFlag_; }
+
  private:
   struct Root {
     LookupIdentFcn lookupIdentFcn;
@@ -50,6 +53,7 @@ class ExprLookupSymbol {
 
   std::shared_ptr<Root const> root_;
   boost::intrusive_ptr<LocalName> locals_;
+  bool anyBindingFlag_ = false;
 };
 
 }  // namespace korvane::compiler::core
