@@ -11,7 +11,7 @@ namespace lang::core {
 
 template <class T>
 Array<T>::Array(ArraySize const& size, brf::SharedVector<T> elements)
-    : size_(size), elements_(std::move(elements)) {
+    : size_(size), elements_(std::move(elements)), elementsHash_(brf::hash_value(elements_)) {
   if (elements_.size() != size.numElements()) {
     throw brf::error<msg::ElementCountMismatch>(to_user_string(size), elements_.size());
   }

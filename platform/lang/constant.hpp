@@ -7,12 +7,13 @@
 
 namespace lang::core {
 
-/// A column-major array of bool, int, unsigned long or double. Copies share the elements.
+/// A column-major array of bool, int, unsigned long or double. Copies share the elements, and hashing
+/// takes constant time.
 template <class T>
 class Array {
  public:
   /// A 1-by-1 array.
-  explicit Array(T element) : elements_{element} {}
+  explicit Array(T element) : elements_(std::in_place, element), elementsHash_(brf::hash_value(elements_)) {}
 
   /// Raises ElementCountMismatch unless there are as many elements as the size says.
   Array(ArraySize const& size, brf::SharedVector<T> elements);
@@ -25,10 +26,14 @@ class Array {
   std::string toUserString() const;
 
   static auto fields(auto& self) { return std::tie(self.size_, self.elements_); }
+  std::uint64_t hash() const {
+    return brf::hash_combine(brf::hash_combine(0, brf::hash_value(size_)), elementsHash_);
+  }
 
  private:
   ArraySize size_;
   brf::SharedVector<T> elements_;
+  std::uint64_t elementsHash_;
 };
 
 extern template class Array<bool>;
