@@ -13,13 +13,13 @@ using Notes = brf::SequenceMap<Variable, brf::MessageException>;
 
 void add_identifier_type_note(Notes& notes, Variable const& variable,
                               boost::optional<TypedExpression> const& value) {
-  if (!value) return;
+  if (!value || notes.find(variable)) return;
   notes.insert(variable,
                make_exe<msg::IdentifierType>({}, Expr(variable), data2::kel::to_type_or_value(*value)));
 }
 
 void add_identifier_type_csl_note(Notes& notes, Variable const& variable) {
-  notes.insert(variable, make_exe<msg::IdentifierTypeCSL>({}, Expr(variable)));
+  if (!notes.find(variable)) notes.insert(variable, make_exe<msg::IdentifierTypeCSL>({}, Expr(variable)));
 }
 
 Notes notes_on_identifiers(Expr const& expr, ExprTranslatorContext const& ctx) {
