@@ -2,11 +2,22 @@
 
 #include "platform/data2/messages.hpp"
 #include "platform/data2/operands.hpp"
+#include "platform/units/memo.hpp"
 
 namespace data2::kel {
 
 using ::kel::core::Expression;
 using DataType = lang::core::type::Id;
+
+namespace {
+
+/// The one node of a factor or an offset, which all conversions by that number share.
+Expression const& node_of(double number) {
+  static constinit units2::core::Memo<double, Expression> nodes;
+  return nodes.get(number, [&] { return Expression(lang::core::Constant(number)); });
+}
+
+}  // namespace
 
 DataType common_data_id(DataType a, DataType b) {
   if (a == b || b == DataType::Logical) return a;
@@ -15,18 +26,19 @@ DataType common_data_id(DataType a, DataType b) {
 
 TypedExpression in_unit(TypedExpression const& typed, units2::core::Expr const& unit,
                         core::linear_affine::Id kind) {
-  using ::kel::core::Op, lang::core::Constant, lang::core::op::Id;
+  using ::kel::core::Op, lang::core::op::Id;
   if (typed.type().unit() == unit) return typed;
   auto const [factor, offset] = core::conversion(typed.type().unit(), unit, kind);
   if (factor == 1 && offset == 0) return relabelled(typed, unit);
 
   Expression expr = typed.expr();
-  if (factor != 1) expr = Op(Id::Multiply, Constant(factor), std::move(expr));
-  if (offset != 0) expr = Op(Id::Add, Constant(offset), std::move(expr));
+  if (factor != 1) expr = Op(Id::Multiply, node_of(factor), std::move(expr));
+  if (offset != 0) expr = Op(Id::Add, node_of(offset), std::move(expr));
   return {core::Type(DataType::Double, typed.type().size(), unit), std::move(expr)};
 }
 
 Expression Coerce::operator()(core::Type const& from, Expression const& expr, core::Type const& to) const {
+  if (from == to) return expr;
   if (!units2::core::commensurate(from.unit(), to.unit()) ||
       from.size().numElements() != to.size().numElements()) {
     throw brf::error<msg::CannotCoerce>(core::to_user_string(from), core::to_user_string(to));

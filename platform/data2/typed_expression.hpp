@@ -23,6 +23,9 @@ class TypedExpression {
   core::Type const& type() const { return type_; }
   ::kel::core::Expression const& expr() const { return expr_; }
 
+  /// Puts in its place an expression of the same type.
+  void expr(::kel::core::Expression replacement) { expr_ = std::move(replacement); }
+
   static auto fields(auto& self) { return std::tie(self.type_, self.expr_); }
   bool equalsIgnoringAnnotation(TypedExpression const& other) const { return brf::equal(*this, other); }
   void stripAnnotation() {}

@@ -16,7 +16,7 @@ void tag_translated_expr(ExprEnvironment const& env, brf::Range const& range, Tr
     values = outputs->edit();
   }
   RangeTaggingArgument const ranges(range);
-  for (TypedExpression& value : values) value = env.tagRange(value, ranges);
+  for (TypedExpression& value : values) value.expr(env.tagRange(value.expr(), ranges));
 }
 
 }  // namespace

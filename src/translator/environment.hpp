@@ -46,17 +46,15 @@ class ExprEnvironment {
     return translator().functionTranslator()(path, arguments, namedArguments, exprXform_);
   }
 
-  /// A typed expression keeps its type through both callbacks, whatever they return.
   kel::core::Expression tagRange(kel::core::Expression const& expression,
                                  RangeTaggingArgument const& ranges) const {
     return rangeTaggingFcn_(expression, ranges);
   }
-  TypedExpression tagRange(TypedExpression const& value, RangeTaggingArgument const& ranges) const {
-    return {value.type(), tagRange(value.expr(), ranges)};
-  }
   kel::core::Expression transform(kel::core::Expression const& expression) const {
     return exprXform_(expression);
   }
+
+  /// The value keeps its type, whatever the client's transform returns.
   TypedExpression transform(TypedExpression const& value) const {
     return {value.type(), transform(value.expr())};
   }
