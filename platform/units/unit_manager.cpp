@@ -56,9 +56,4 @@ UnitExpression to_unit_expression(Context const&, brf::BasicTableString<char> co
   return read.get(text, [&] { return UnitExpression(text.view()); });
 }
 
-void enforce_affine_unit(UnitExpression const& unit,
-                         std::function<brf::MessageException()> const& makeError) {
-  if (unit.isAffineUnitInExpression()) throw makeError();
-}
-
 }  // namespace unit_manager

@@ -79,6 +79,8 @@ class UnitExpression {
 UnitExpression to_unit_expression(Context const& context, brf::BasicTableString<char> const& text);
 
 /// Raises what `makeError` gives if the unit is affine.
-void enforce_affine_unit(UnitExpression const& unit, std::function<brf::MessageException()> const& makeError);
+void enforce_affine_unit(UnitExpression const& unit, std::invocable auto const& makeError) {
+  if (unit.isAffineUnitInExpression()) throw makeError();
+}
 
 }  // namespace unit_manager
