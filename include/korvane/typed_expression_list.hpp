@@ -9,7 +9,7 @@ namespace korvane::compiler::core {
 class TypedExpressionList {
  public:
   TypedExpressionList() = default;
-  explicit TypedExpressionList(TypedExpression element) { exprs_.push_back(std::move(element)); }
+  explicit TypedExpressionList(TypedExpression element) : exprs_(std::in_place, std::move(element)) {}
   explicit TypedExpressionList(Expressions<TypedExpression> exprs) : exprs_(std::move(exprs)) {}
 
   Expressions<TypedExpression> const& exprs() const { return exprs_; }

@@ -15,7 +15,7 @@ class SharedOptional {
 
   SharedOptional() = default;
   SharedOptional(boost::none_t) {}
-  SharedOptional(T value) { slot_.push_back(std::move(value)); }
+  SharedOptional(T value) : slot_(std::in_place, std::move(value)) {}
 
   bool has_value() const { return slot_.data() != nullptr; }
   explicit operator bool() const { return has_value(); }

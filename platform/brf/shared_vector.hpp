@@ -21,6 +21,10 @@ class SharedVector {
 
   SharedVector() = default;
   SharedVector(std::initializer_list<T> elements) : SharedVector(elements.begin(), elements.end()) {}
+  SharedVector(std::in_place_t, T element) : SharedVector() {
+    block_ = allocate(1);
+    construct(std::move(element));
+  }
   SharedVector(std::size_t count, T const& element) : SharedVector() {
     reserve(count);
     while (size() < count) construct(element);
@@ -78,6 +82,9 @@ class SharedVector {
     for (std::size_t i = 0; i < count; ++i) construct(other[i]);
   }
 
+  bool equals(SharedVector const& other) const {
+    return block_ == other.block_ || std::equal(begin(), end(), other.begin(), other.end(), brf::equal<T>);
+  }
   friend bool operator==(SharedVector const& a, SharedVector const& b) { return brf::equal(a, b); }
   void stripAnnotation() {
     for (T& element : edit()) brf::strip_annotation_inplace(element);
@@ -106,12 +113,16 @@ class SharedVector {
     if (!canHold(size() + extra)) reallocate(std::max(size() + extra, 2 * size()));
   }
 
-  void reallocate(std::size_t capacity) {
+  static Block* allocate(std::size_t capacity) {
     static_assert(alignof(T) <= alignof(Block));
     if (capacity > std::numeric_limits<std::ptrdiff_t>::max() / 2 / sizeof(T))
       throw std::bad_array_new_length();
+    return new (::operator new(sizeof(Block) + capacity * sizeof(T))) Block{.capacity = capacity};
+  }
+
+  void reallocate(std::size_t capacity) {
     SharedVector larger;
-    larger.block_ = new (::operator new(sizeof(Block) + capacity * sizeof(T))) Block{.capacity = capacity};
+    larger.block_ = allocate(capacity);
     if (block_ && block_->owners.unique()) {
       for (T& element : std::span(elementsOf(block_), size()))
         larger.construct(std::move_if_noexcept(element));

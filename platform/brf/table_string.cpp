@@ -13,10 +13,11 @@ template <class Char>
 BasicTableString<Char>::BasicTableString(View text) {
   struct Table {
     std::mutex mutex;
-    // Nothing is ever removed, so the entries can lie side by side, and need not pin the rest of the heap.
+    // Nothing is ever removed, so entries and texts can lie side by side, and need not pin the rest of the
+    // heap.
     std::pmr::monotonic_buffer_resource entries;
-    std::pmr::monotonic_buffer_resource indexMemory;
-    std::pmr::unordered_map<View, Entry const*> index{&indexMemory};
+    std::pmr::monotonic_buffer_resource rest;
+    std::pmr::unordered_map<View, Entry const*> index{&rest};
   };
   static Table& table = immortal<Table>();
 
@@ -26,8 +27,10 @@ BasicTableString<Char>::BasicTableString(View text) {
     entry_ = found->second;
     return;
   }
+  Char* const kept = std::pmr::polymorphic_allocator<Char>(&table.rest).allocate(text.size() + 1);
+  *std::copy(text.begin(), text.end(), kept) = terminator;
   entry_ = new (table.entries.allocate(sizeof(Entry), alignof(Entry)))
-      Entry{brf::hash_value(text), std::basic_string<Char>(text)};
+      Entry{brf::hash_value(text), View(kept, text.size())};
   table.index.emplace(entry_->text, entry_);
 }
 

@@ -19,7 +19,7 @@ class BasicTableString {
   BasicTableString() = default;
   explicit BasicTableString(View text);
 
-  View view() const { return entry_ ? View(entry_->text) : View(&terminator, 0); }
+  View view() const { return entry_ ? entry_->text : View(&terminator, 0); }
   std::basic_string<Char> string() const { return std::basic_string<Char>(view()); }
   Char const* data() const { return view().data(); }
   std::size_t size() const { return view().size(); }
@@ -44,7 +44,7 @@ class BasicTableString {
  private:
   struct Entry {
     std::uint64_t hash;
-    std::basic_string<Char> text;
+    View text;  // followed by a terminator
   };
 
   static constexpr Char terminator = 0;  // so that `data` is never null

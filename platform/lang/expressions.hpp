@@ -20,7 +20,7 @@ using Expressions = brf::SharedVector<T>;
 template <class T>
 class Expressions1 : public Expressions<T> {
  public:
-  explicit Expressions1(T element) { this->push_back(std::move(element)); }
+  explicit Expressions1(T element) : Expressions<T>(std::in_place, std::move(element)) {}
 
   /// Raises InvalidExpressions1 for no elements.
   explicit Expressions1(Expressions<T> elements) : Expressions<T>(std::move(elements)) {

@@ -5,7 +5,9 @@
 
 namespace lang::core {
 
-ArraySize::ArraySize(Dimensions const& dimensions) : dimensions_(dimensions) {
+ArraySize::ArraySize(Dimensions const& dimensions) {
+  if (dimensions != ones) dimensions_ = dimensions;
+
   // A dimension of 0 excuses nothing, so that any of the dimensions can be multiplied without a check.
   std::size_t count = 1;
   for (std::size_t const dimension : dimensions) {
@@ -19,8 +21,8 @@ ArraySize::ArraySize(std::size_t rows, std::size_t columns) : ArraySize(Dimensio
 
 std::size_t ArraySize::extent(std::size_t position, std::size_t count) const {
   if (position >= num_dimensions) return 1;
-  if (position + 1 < count) return dimensions_[position];
-  Dimensions rest = dimensions_;
+  if (position + 1 < count) return (*this)[position];
+  Dimensions rest = dimensions();
   std::fill_n(rest.begin(), position, 1);
   return ArraySize(rest).numElements();
 }

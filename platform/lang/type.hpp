@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/brf/shared_optional.hpp"
 #include "platform/brf/tagged_union.hpp"
 #include "platform/lang/expressions.hpp"
 
@@ -17,38 +18,42 @@ enum class Id : std::int32_t { Logical = 0, Int = 1, UnsignedLong = 2, Double = 
 
 }  // namespace type
 
-/// The five dimensions of a column-major array; by default those of a scalar.
+/// The five dimensions of a column-major array, in one pointer; by default those of a scalar.
 class ArraySize {
  public:
   static constexpr std::size_t num_dimensions = 5;
   using Dimensions = std::array<std::size_t, num_dimensions>;
 
-  constexpr ArraySize() = default;
+  ArraySize() = default;
 
   /// Both raise ArrayTooLarge when the element count overflows.
   explicit ArraySize(Dimensions const& dimensions);
   ArraySize(std::size_t rows, std::size_t columns);
 
-  Dimensions const& dimensions() const { return dimensions_; }
-  std::size_t operator[](std::size_t dimension) const { return dimensions_[dimension]; }
+  Dimensions const& dimensions() const { return isScalar() ? ones : *dimensions_; }
+  std::size_t operator[](std::size_t dimension) const { return dimensions()[dimension]; }
   std::size_t numElements() const {
-    return dimensions_[0] * dimensions_[1] * dimensions_[2] * dimensions_[3] * dimensions_[4];
+    Dimensions const& d = dimensions();
+    return d[0] * d[1] * d[2] * d[3] * d[4];
   }
-  bool isScalar() const { return numElements() == 1; }
-  bool isMatrix() const { return dimensions_[2] == 1 && dimensions_[3] == 1 && dimensions_[4] == 1; }
+  bool isScalar() const { return !dimensions_; }
+  bool isMatrix() const { return (*this)[2] == 1 && (*this)[3] == 1 && (*this)[4] == 1; }
 
   /// The number of values that subscript `position` of `count` can take. The last runs through all the
   /// dimensions that are left.
   std::size_t extent(std::size_t position, std::size_t count) const;
 
-  static auto fields(auto& self) { return std::tie(self.dimensions_); }
+  static auto fields(auto& self) { return std::tie(self.dimensions()); }
+  bool equals(ArraySize const& other) const { return dimensions_ == other.dimensions_; }
   void incorporate(brf::Sink& sink) const {
     brf::incorporate_data(sink, num_dimensions);
-    brf::incorporate_data(sink, dimensions_);
+    brf::incorporate_data(sink, dimensions());
   }
 
  private:
-  Dimensions dimensions_ = {1, 1, 1, 1, 1};
+  static constexpr Dimensions ones = {1, 1, 1, 1, 1};
+
+  brf::SharedOptional<Dimensions> dimensions_;  // none for a scalar
 };
 
 class ArrayType {

@@ -19,15 +19,14 @@ void fold(ExprEnvironment const& env, TypedExpression& argument, brf::Location c
 
 TranslatedArguments TranslateVisitor::translateArguments(Exprs const& arguments, Expansion expansion) const {
   TranslatedArguments translated;
-  translated.values.reserve(arguments.size());
   for (Expr const& argument : arguments) {
     if (expansion == Expansion::On) {
-      translated.values.append(translateToList(argument).exprs());
+      std::ranges::copy(translateToList(argument).exprs(), std::back_inserter(translated.values));
     } else {
       translated.values.push_back(translateOperand(argument));
     }
-    translated.rtp.resize(translated.values.size(),
-                          reference_rtp(argument, ctx_.lookupSymbol, ctx_.lookupUniquePathFcn));
+    bool const rtp = reference_rtp(argument, ctx_.lookupSymbol, ctx_.lookupUniquePathFcn);
+    while (translated.rtp.size() < translated.values.size()) translated.rtp.push_back(rtp);
   }
   return translated;
 }
@@ -46,9 +45,9 @@ TranslatedExpr TranslateVisitor::operator()(NativeFunctionCall const& call) cons
   if (!env.translator().functionTranslator().available(call.path())) {
     throw make_exe<msg::InvalidFunctionOrValue>(call.location(), call.path().string());
   }
-  auto positional =
-      translateArguments(call.arguments(), is_special_equation(call.path()) ? Expansion::Off : Expansion::On)
-          .values;
+  auto arguments =
+      translateArguments(call.arguments(), is_special_equation(call.path()) ? Expansion::Off : Expansion::On);
+  std::span const positional(arguments.values.data(), arguments.values.size());
 
   data2::kel::NamedArguments named;
   std::vector<brf::HcId> names;
@@ -58,7 +57,7 @@ TranslatedExpr TranslateVisitor::operator()(NativeFunctionCall const& call) cons
   }
 
   auto const info = env.functionArgInfo()(call.path(), positional.size(), names);
-  foldRequiredConstants(positional.edit(), info.requiredConstants(), call.location());
+  foldRequiredConstants(positional, info.requiredConstants(), call.location());
   for (auto& [name, value] : named.edit()) {
     if (info.requiredConstants().count(name)) fold(env, value, call.location());
   }

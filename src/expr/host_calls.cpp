@@ -94,7 +94,7 @@ struct HostCall {
 
   ExprEnvironment const& env;
   HostcalcFunctionCall const& call;
-  Expressions<TypedExpression> const& arguments;
+  PerOperand<TypedExpression> const& arguments;
   unsigned long nOut;
 };
 

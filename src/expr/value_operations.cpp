@@ -1,5 +1,4 @@
 // Literals, units, matrices, records and operators in value position.
-#include <boost/container/small_vector.hpp>
 #include <boost/lexical_cast.hpp>
 
 #include "expr/let.hpp"
@@ -82,7 +81,7 @@ TranslatedExpr TranslateVisitor::operator()(FieldValueArrayExpr const& record) c
 }
 
 TranslatedExpr TranslateVisitor::operator()(OpExpr const& op) const {
-  boost::container::small_vector<TypedExpression, 2> values;
+  PerOperand<TypedExpression> values;
   for (Expr const& operand : op.operands()) values.push_back(translateOperand(operand));
   std::span const operands(values.data(), values.size());
 

@@ -1,16 +1,22 @@
 // One handler for each alternative of an expression in value position.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include "translator/context.hpp"
 
 namespace korvane::compiler::core {
 
+/// One entry for each operand or argument. One or two need no allocation.
+template <class T>
+using PerOperand = boost::container::small_vector<T, 2>;
+
 /// The positional arguments of a call. One argument may give any number of values.
 struct TranslatedArguments {
-  Expressions<TypedExpression> values;
+  PerOperand<TypedExpression> values;
 
   /// For each value, whether its argument references a run-time parameter.
-  std::vector<bool> rtp;
+  PerOperand<bool> rtp;
 };
 
 class TranslateVisitor {

@@ -19,6 +19,10 @@ std::span<TypedExpression const> present_values(TranslatedExpr const& value) {
   return {};
 }
 
+brf::MessageException not_one_expression(std::size_t count, brf::Location const& location) {
+  return make_exe<msg::IncorrectNumberOfExpressionsInList>(location, std::string("1"), std::to_string(count));
+}
+
 }  // namespace
 
 void check_num_of_return_values(std::size_t available, std::size_t requested, brf::Location const& location) {
@@ -41,11 +45,11 @@ std::size_t num_of_return_values(TranslatedExpr const& value) {
 
 TypedExpression to_typed_expression(TranslatedExpr const& value, brf::Location const& location) {
   return value.visit(
-      [&](TranslatedEqnItems const&) {
-        auto const values = present_values(value);
-        if (values.size() == 1) return values.front();
-        throw make_exe<msg::IncorrectNumberOfExpressionsInList>(location, std::string("1"),
-                                                                std::to_string(values.size()));
+      [&](TranslatedEqnItems const& items) {
+        auto const* list = items.getIf<TypedExpressionList>();
+        std::size_t const count = list ? list->exprs().size() : 0;
+        if (count != 1) throw not_one_expression(count, location);
+        return list->exprs().front();
       },
       [&](FieldValueArray const&) -> TypedExpression {
         throw make_exe<msg::InvalidFieldValueArray>(location);
