@@ -60,6 +60,9 @@ brf::Stack frames_of(Expression const& predicate, NoteMapperFcn const& note) {
 
 /// The evaluation of one expression, or of the body of one call. It gives none from the first dynamic node
 /// without a value on.
+///
+/// The helpers through which no recursion passes are kept out of line: inlined, their locals would widen the
+/// frames of every level, and a deep expression would reach the end of the stack three times sooner.
 class Evaluation {
  public:
   explicit Evaluation(ExpressionEvaluator const& callbacks) : callbacks_(callbacks) {}
@@ -78,7 +81,7 @@ class Evaluation {
     return shared && !expression->is<Constant>() ? remembered(*expression) : compute(*expression);
   }
 
-  [[gnu::noinline]] MaybeConstant remembered(Expression const& node) {
+  MaybeConstant remembered(Expression const& node) {
     auto const known = values_.find(node.identity());
     MaybeConstant result = known == values_.end() ? compute(node) : known->second;
     if (result) values_.try_emplace(node.identity(), *result);
@@ -105,7 +108,7 @@ class Evaluation {
     return callbacks_.symbolFcn()(*path);
   }
 
-  [[gnu::noinline]] boost::optional<bool> truth(Expression const& condition) {
+  boost::optional<bool> truth(Expression const& condition) {
     MaybeConstant const result = value(condition);
     return result ? boost::make_optional(array_ops::holds(*result)) : boost::none;
   }
@@ -149,7 +152,7 @@ class Evaluation {
   }
 
   /// A node that needs the values of all its operands.
-  [[gnu::noinline]] MaybeConstant strict(Expression const& node) {
+  MaybeConstant strict(Expression const& node) {
     boost::container::small_vector<Constant, 2> values;
     for (Expression const& operand : operands(node)) {
       MaybeConstant result = value(operand);
