@@ -110,7 +110,7 @@ class TaggedUnion {
     return variant;
   }
 
-  [[no_unique_address]] Variant variant_;  // lets an owner use the padding after the index
+  Variant variant_;
 };
 
 }  // namespace brf

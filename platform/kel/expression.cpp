@@ -6,8 +6,8 @@
 namespace kel::core {
 namespace {
 
-/// With the allocator's own word, a node then fills a block of 80 bytes.
-constexpr std::size_t max_node_size = 72;
+/// With the allocator's own word, a node then fills a block of 96 bytes.
+constexpr std::size_t max_node_size = 88;
 static_assert(sizeof(detail::Node) <= max_node_size);
 
 template <class K>

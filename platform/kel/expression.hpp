@@ -135,10 +135,10 @@ struct Node : brf::RefCounted<Node> {
   /// Learns the members after `kind` from it and from its operands' own.
   void complete();
 
-  [[no_unique_address]] AllKinds<brf::TaggedUnion> kind;  // the next two lie in its padding
+  AllKinds<brf::TaggedUnion> kind;
+  std::uint64_t hash = 0;
   TagSet tags = no_tags;
   bool evaluable = true;
-  std::uint64_t hash = 0;
 };
 
 }  // namespace detail
