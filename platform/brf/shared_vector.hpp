@@ -50,6 +50,8 @@ class SharedVector {
   }
 
   std::size_t size() const { return block_ ? block_->size : 0; }
+  /// Whether no other vector shares the elements.
+  bool unique() const { return !block_ || block_->owners.unique(); }
   bool empty() const { return size() == 0; }
   T const* data() const { return block_ ? elementsOf(block_) : nullptr; }
   T const* begin() const { return data(); }

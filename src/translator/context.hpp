@@ -6,6 +6,7 @@
 #include "platform/data2/indexer.hpp"
 #include "translator/environment.hpp"
 #include "translator/lookup_scope.hpp"
+#include "values/return_values.hpp"
 
 namespace korvane::compiler::core {
 
@@ -53,7 +54,7 @@ struct ExprTranslatorContext {
 /// The one value that `service` makes of `expr`; of a call, its first output.
 inline TypedExpression translate_to_value(ExprTranslatorContext const& ctx,
                                           ExprTranslatorService const& service, Expr const& expr) {
-  return to_typed_expression(service.baseTranslate(ctx, expr, 1), expr_location(expr));
+  return take_typed_expression(service.baseTranslate(ctx, expr, 1), expr_location(expr));
 }
 
 }  // namespace korvane::compiler::core

@@ -15,6 +15,9 @@ TypedExpression const& check_return_value_present(boost::optional<TypedExpressio
 /// The number of values that a caller can take: 0 from assertions and from a record.
 std::size_t num_of_return_values(TranslatedExpr const& value);
 
+/// What `to_typed_expression` gives, moved out of a result that shares it with nothing else.
+TypedExpression take_typed_expression(TranslatedExpr&& value, brf::Location const& location);
+
 /// A single value as a translation result.
 inline TranslatedExpr make_translated_expr(TypedExpression value) {
   return TranslatedEqnItems(TypedExpressionList(std::move(value)));

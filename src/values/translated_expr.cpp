@@ -60,6 +60,15 @@ TypedExpression to_typed_expression(TranslatedExpr const& value, brf::Location c
       });
 }
 
+TypedExpression take_typed_expression(TranslatedExpr&& value, brf::Location const& location) {
+  auto* items = value.getIf<TranslatedEqnItems>();
+  auto* list = items ? items->getIf<TypedExpressionList>() : nullptr;
+  if (list && list->exprs().size() == 1 && list->exprs().unique()) return std::move(list->edit().front());
+  if (auto* outputs = value.getIf<Outputs>(); outputs && outputs->unique())
+    return std::move(outputs->edit().front());
+  return to_typed_expression(std::as_const(value), location);
+}
+
 TypedExpressionList to_typed_expression_list(TranslatedExpr const& value, brf::Location const& location) {
   if (auto const* list = list_in(value)) return *list;
   return TypedExpressionList(to_typed_expression(value, location));
