@@ -39,7 +39,7 @@ class TaggedUnion {
   TaggedUnion(A&& alternative)
       : variant_(std::in_place_type<std::remove_cvref_t<A>>, std::forward<A>(alternative)) {}
 
-  TaggedUnion(TaggedUnion const& other) : variant_(intact(other.variant_, "bad visit")) {}
+  TaggedUnion(TaggedUnion const& other) : variant_(copy_of(intact(other.variant_, "bad visit"))) {}
   TaggedUnion(TaggedUnion&& other) noexcept(safe_to_move)
       : variant_(std::move(safe_to_move ? other.variant_ : intact(other.variant_, "bad visit"))) {}
   TaggedUnion& operator=(TaggedUnion other) noexcept(safe_to_move) {
@@ -108,6 +108,13 @@ class TaggedUnion {
   static V& intact(V& variant, char const* complaint) {
     if (variant.valueless_by_exception()) throw std::logic_error(complaint);
     return variant;
+  }
+
+  /// Builds the copy from its alternative. The library's own copy constructor of a variant reaches a point
+  /// it takes for unreachable when copying a string fails, as it does for want of memory.
+  static Variant copy_of(Variant const& variant) {
+    return std::visit([]<class A>(A const& content) { return Variant(std::in_place_type<A>, content); },
+                      variant);
   }
 
   Variant variant_;
