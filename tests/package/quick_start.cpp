@@ -17,7 +17,7 @@ int main() {
   ExprTranslator const translate(core, {}, {.lookupIdentFcn = lookup}, std::identity(), {}, {}, {});
 
   EqnItems const items = str_to_eqn_items("v == R * i");
-  std::cout << translate(
-                   [&](auto k) -> auto& { return items[k]; }, items.size())
-            << '\n';
+  auto const item = [&](unsigned long k) -> EqnItem const& { return items[k]; };
+  TranslatedEqnItems const residuals = translate(item, items.size());
+  std::cout << residuals << '\n';
 }
