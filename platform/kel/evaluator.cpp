@@ -61,8 +61,9 @@ brf::Stack frames_of(Expression const& predicate, NoteMapperFcn const& note) {
 /// The evaluation of one expression, or of the body of one call. It gives none from the first dynamic node
 /// without a value on.
 ///
-/// The helpers through which no recursion passes are kept out of line: inlined, their locals would widen the
-/// frames of every level, and a deep expression would reach the end of the stack three times sooner.
+/// The helpers marked noinline keep their locals out of the frames of the levels that do not need them:
+/// inlined, they would widen every level, and a deep expression would reach the end of the stack three
+/// times sooner.
 class Evaluation {
  public:
   explicit Evaluation(ExpressionEvaluator const& callbacks) : callbacks_(callbacks) {}
@@ -108,7 +109,7 @@ class Evaluation {
     return callbacks_.symbolFcn()(*path);
   }
 
-  boost::optional<bool> truth(Expression const& condition) {
+  [[gnu::noinline]] boost::optional<bool> truth(Expression const& condition) {
     MaybeConstant const result = value(condition);
     return result ? boost::make_optional(array_ops::holds(*result)) : boost::none;
   }
