@@ -17,7 +17,7 @@ class Memo {
   /// but all get the same object. Nothing is kept when `compute` raises.
   template <class Compute>
   Value const& get(Key const& key, Compute compute) {
-    Bucket& bucket = buckets_[brf::hash_value(key) >> (hash_bits - bucket_bits)];
+    Bucket& bucket = buckets_[brf::hash_value(key) * spread >> (hash_bits - bucket_bits)];
     if (Entry const* known = find(bucket.load(std::memory_order_acquire), key)) return known->value;
     return insert(bucket, key, compute);
   }
@@ -25,6 +25,9 @@ class Memo {
  private:
   static constexpr int hash_bits = 64;
   static constexpr int bucket_bits = 12;
+  /// 2^64 over the golden ratio: the product's high bits, which choose the bucket, depend on all of the hash,
+  /// also where only its low bits differ, as they do between nearby numbers.
+  static constexpr std::uint64_t spread = 0x9e3779b97f4a7c15;
 
   struct Entry {
     Key key;
