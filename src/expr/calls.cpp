@@ -25,8 +25,8 @@ TranslatedArguments TranslateVisitor::translateArguments(Exprs const& arguments,
     } else {
       translated.values.push_back(translateOperand(argument));
     }
-    bool const rtp = reference_rtp(argument, ctx_.lookupSymbol, ctx_.lookupUniquePathFcn);
-    while (translated.rtp.size() < translated.values.size()) translated.rtp.push_back(rtp);
+    translated.rtp.resize(translated.values.size(),
+                          reference_rtp(argument, ctx_.lookupSymbol, ctx_.lookupUniquePathFcn));
   }
   return translated;
 }
