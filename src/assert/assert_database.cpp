@@ -109,7 +109,10 @@ bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {
-  if (!brf::attempt([&] { return fails(entry.assertion); }).value_or(false)) return;
+  // A failed assertion of a function that the predicate calls speaks for itself, as it does in a
+  // parameter. Any other failure only means that the parameters do not decide the predicate.
+  auto const failed = [&] { return fails(entry.assertion); };
+  if (!brf::attempt<brf::PreFormattedMessageException>(failed).value_or(false)) return;
 
   EqnAssertion const& assertion = entry.assertion.assertion;
   AssertLocalServices const services{

@@ -81,6 +81,22 @@ TEST_F(ModelAssertions, FailAmongTheEquations) {
   }
 }
 
+TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
+  compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
+  struct {
+    char const *equations, *right;
+  } const cases[] = {{"assert(checked(p) < 10)", "1"},
+                     {"assert(checked(p) > 10, 'small')", "20"},
+                     {"if p < 5 then assert(checked(p - 1) > -9) end", "5"}};
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.equations);
+    auto const model = [&](std::string const& p) {
+      return component("m").parameter("p", p).equations(row.equations);
+    };
+    expect_failure(model, "-1", row.right, "UserMessage \"not positive\" @2:0");
+  }
+}
+
 TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
   std::pair<char const*, char const*> const cases[] = {{"3", "UserMessage \"if\" @4:0 in m"},
                                                        {"2", "UserMessage \"elseif\" @6:0 in m"},
