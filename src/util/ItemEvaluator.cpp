@@ -1,11 +1,13 @@
 #include <boost/unordered_set.hpp>
 
 #include "assert/populate.hpp"
+#include "korvane/dependency_order.hpp"
 #include "korvane/item_evaluator.hpp"
 #include "korvane/path_description.hpp"
 #include "korvane/unit_conversion.hpp"
 #include "korvane/variable_attributes.hpp"
 #include "messages/messages.hpp"
+#include "platform/brf/attempt.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/frontend/children.hpp"
 #include "platform/frontend/instance_path.hpp"
@@ -53,15 +55,49 @@ Expr evaluate_init_value(Expr const& initValue, ExprTranslator const& translator
   }
 }
 
-bool holds_end(Expr const& expr) {
-  brf::check_stack_headroom();
-  bool found = expr.is<EndIndex>();
-  for_each_child(expr, [&](Expr const& child) { found = found || holds_end(child); });
-  return found;
-}
+/// Which calls mean the same wherever they stand, as the keys of an MRVCache must: those that name no local
+/// name and read no `end` of a subscript around them, in their arguments or in the body of a language
+/// function that they call. Each function is looked through once.
+class SelfContainedCalls {
+ public:
+  explicit SelfContainedCalls(KVNFcnEnv const& functions) : functions_(functions) {}
 
-/// Whether the call means the same wherever it stands, as the key of an MRVCache must.
-bool is_self_contained(Expr const& call) { return UsedIds(call).empty() && !holds_end(call); }
+  bool operator()(Expr const& call) { return UsedIds(call).empty() && !readsEnd(call); }
+
+ private:
+  using FunctionKey = std::pair<IdPath, boost::optional<brf::HcId>>;
+
+  bool readsEnd(Expr const& expr) {
+    brf::check_stack_headroom();
+    if (expr.is<EndIndex>()) return true;
+    if (auto const* call = expr.getIf<KorvaneFunctionCall>(); call && bodyReadsEnd({call->path(), {}}))
+      return true;
+    if (auto const* call = expr.getIf<KorvaneLocalFunctionCall>();
+        call && bodyReadsEnd({call->path(), call->fcnId()}))
+      return true;
+    bool found = false;
+    for_each_child(expr, [&](Expr const& child) { found = found || readsEnd(child); });
+    return found;
+  }
+
+  /// A function that cannot be loaded counts as reading it: its call is translated anew, and fails there.
+  bool bodyReadsEnd(FunctionKey const& function) {
+    auto const [known, added] = bodies_.emplace(function, false);  // what a recursive call finds
+    if (!added) return known->second;
+    bool const reads = brf::attempt([&] {
+                         return readsEnd(Expr(translate_function_to_let(load(function))));
+                       }).value_or(true);
+    return bodies_[function] = reads;
+  }
+
+  VFKVNFunction load(FunctionKey const& function) const {
+    auto const& [path, localName] = function;
+    return localName ? functions_.localLoadFcn(path, *localName) : functions_.loadFcn(path);
+  }
+
+  KVNFcnEnv functions_;
+  boost::unordered_map<FunctionKey, bool, brf::Hash> bodies_;
+};
 
 /// The items under evaluation, each of which needs the next.
 class DependencyChain {
@@ -213,8 +249,9 @@ ExprTranslator ItemEvaluator::makeXlator(Results& results, MRVCache& cache,
     auto known = lookup_evaluated_value(results, path);
     return known ? known : evaluateReference(path);
   };
-  auto const resolve_output = [&](MRVIndex const& index, TranslateFcn const& translate) {
-    return is_self_contained(index.expr()) ? resolve_mrvindex(index, translate, cache)
+  auto const self_contained = std::make_shared<SelfContainedCalls>(core_.kvnFcnEnv());
+  auto const resolve_output = [&cache, self_contained](MRVIndex const& index, TranslateFcn const& translate) {
+    return (*self_contained)(index.expr()) ? resolve_mrvindex(index, translate, cache)
                                            : default_resolve_mrvindex(index, translate);
   };
   return make_constant_translator(core_, services_, lookup_item_value, resolve_output);

@@ -187,9 +187,10 @@ TEST_F(ItemEvaluation, ACallWithSeveralOutputsIsTranslatedOncePerEvaluation) {
     return Parameter(MRVIndex(compiler.read("split(2.5)"), 2, index, {}));
   };
   auto const model = component("m").item("whole", output(0)).item("rest", output(1)).build();
+  // Each evaluation loads the function once to see whether its body reads `end`, and once to translate it.
   for (int const evaluations : {1, 2}) {
     EXPECT_EQ(listed(evaluate(model, [](UniquePath const&) { return true; })), "m.rest = 0.5; m.whole = 2");
-    EXPECT_EQ(loads, evaluations);
+    EXPECT_EQ(loads, 2 * evaluations);
   }
 }
 
@@ -200,9 +201,13 @@ Expr with_first_outputs(Expr const& expr) {
 
 TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
   compiler.functions.define("divide", {"a", "b"}, "let q = floor(a / b); r = mod(a, b) in q; r end");
+  compiler.functions.define("last", {}, "let k = end; j = 1 in k; j end");
+  compiler.functions.define("halfway", {}, "let h = divide(last(), 2) in h; h end");
   expect_cases(
       {{"[let n = 7 in divide(n, 2) end, let n = 100 in divide(n, 2) end]", "m.p = [3, 50]"},
-       {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"}},
+       {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(last()), w(last())] end", "m.p = [7, 9]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(halfway()), w(halfway())] end", "m.p = [5, 2]"}},
       [&](std::string const& text) {
         return values(component("m").item("p", Parameter(with_first_outputs(compiler.read(text)))));
       });
