@@ -33,12 +33,13 @@ KORVANE_API TypedExpression to_typed_expression(TranslatedExpr const& value, brf
 KORVANE_API TypedExpressionList to_typed_expression_list(TranslatedExpr const& value,
                                                          brf::Location const& location);
 
-/// The first `n` elements or outputs; missing ones stay missing. Raises InsufficientNumberOfReturnValues.
+/// The first `n` outputs, or the `n` elements of a list; missing ones stay missing. Raises
+/// InsufficientNumberOfReturnValues, or IncorrectNumberOfExpressionsInList for a longer list.
 KORVANE_API OptionalOutputs to_opt_typed_expressions1(TranslatedExpr const& value,
                                                       brf::Positive<unsigned long> n,
                                                       brf::Location const& location);
 
-/// The first element or output. Raises InsufficientNumberOfReturnValues.
+/// The first output, or the only element of a list. Raises what `to_opt_typed_expressions1` raises.
 KORVANE_API TypedExpression first_typed_expression(TranslatedExpr const& value,
                                                    brf::Location const& location);
 

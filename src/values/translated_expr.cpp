@@ -78,6 +78,11 @@ OptionalOutputs to_opt_typed_expressions1(TranslatedExpr const& value, brf::Posi
                                           brf::Location const& location) {
   if (value.is<FieldValueArray>()) throw make_exe<msg::InvalidFieldValueArray>(location);
   check_num_of_return_values(num_of_return_values(value), n, location);
+  // Unlike the outputs of a call, the values that one name stands for are taken all together or not at all.
+  if (auto const* list = list_in(value); list && list->exprs().size() > n) {
+    throw make_exe<msg::IncorrectNumberOfExpressionsInList>(location, std::to_string(n),
+                                                            std::to_string(list->exprs().size()));
+  }
   auto const first_n = [&](auto const& values) {
     return OptionalOutputs(Expressions<boost::optional<TypedExpression>>(values.data(), values.data() + n));
   };

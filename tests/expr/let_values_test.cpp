@@ -19,14 +19,17 @@ TEST_F(LetValues, DeclarationsAreVisibleInAnyOrderAndOnlyInside) {
 }
 
 TEST_F(LetValues, AListOfNamesTakesTheValuesByPosition) {
-  expect_outcomes({{"let [q, r] = divide(7, 2) in 10 * q + r end", "31"},
-                   {"let [~, r] = divide(7, 2) in r end", "1"},
-                   {"let q = divide(7, 2) in q end", "3"},
-                   {"let [a, b] = both in b end", "2"},
-                   {"let [a, b] = if two > 1 then 5; 6 else 7; 8 end in b end", "6"},
-                   {"let [a, ~, ~] = divide(7, 2) in a end", "InsufficientNumberOfReturnValues(3, 2) @1:5"},
-                   {"let a = none in 1 end", "InsufficientNumberOfReturnValues(1, 0) @1:5"},
-                   {"let a = {b = 1} in 1 end", "InvalidFieldValueArray @1:5"}});
+  expect_outcomes(
+      {{"let [q, r] = divide(7, 2) in 10 * q + r end", "31"},
+       {"let [~, r] = divide(7, 2) in r end", "1"},
+       {"let q = divide(7, 2) in q end", "3"},
+       {"let [a, b] = both in b end", "2"},
+       {"let [a, b] = if two > 1 then 5; 6 else 7; 8 end in b end", "6"},
+       {"let [a, ~, ~] = divide(7, 2) in a end", "InsufficientNumberOfReturnValues(3, 2) @1:5"},
+       {"let a = none in 1 end", "InsufficientNumberOfReturnValues(1, 0) @1:5"},
+       {"let a = both in a end", "IncorrectNumberOfExpressionsInList(1, 2) @1:5"},
+       {"let [a, b] = let in 1; 2; 3 end in b end", "IncorrectNumberOfExpressionsInList(2, 3) @1:5"},
+       {"let a = {b = 1} in 1 end", "InvalidFieldValueArray @1:5"}});
 
   LetExpr const nameless({IdListValuePair({}, read("1"), {})}, {}, {});
   EXPECT_THROW(translator()(Expr(nameless), 1), brf::Positive<unsigned long>::NonPositiveValueFound);

@@ -70,6 +70,20 @@ TEST_F(ItemEvaluation, ARecordWhereAValueIsNeededIsAnError) {
             "InvalidFieldValueArray @2:1 in m");
 }
 
+TEST_F(ItemEvaluation, ANameOfSeveralValuesIsNoValue) {
+  auto const pipe = [&](char const* d) { return component("pipe").parameter("d", d).build(); };
+  auto const with = [&](std::string const& text) {
+    return values(component("m").item("pipes", ComponentArray({pipe("1"), pipe("2")})).variable("v", text));
+  };
+  expect_cases({{"pipes.d", "IncorrectNumberOfExpressionsInList(1, 2) @2:1 in m"},
+                {"let d = pipes.d in d end", "IncorrectNumberOfExpressionsInList(1, 2) @2:5 in m"},
+                {"[pipes.d]", "m.pipes(1).d = 1; m.pipes(2).d = 2; m.v = [1, 2]"}},
+               with);
+  EXPECT_EQ(
+      failure(component("m").item("pipes", ComponentArray({pipe("1"), pipe("2")})).parameter("p", "pipes.d")),
+      "IncorrectNumberOfExpressionsInList(1, 2) @2:1 in m");
+}
+
 TEST_F(ItemEvaluation, ExtractValueRefusesWhatIsNoResult) {
   expect_cases(
       {{"1", "brf::BadGet: bad get: expected korvane::compiler::core::FieldValueArrayExpr"},

@@ -22,7 +22,8 @@ TEST(TranslatedExpr, CollapsesToWhatTheCallerNeeds) {
   for (Case const& row : std::vector<Case>{
            {{}, count("0"), "", few("1, 0"), few("2, 0")},
            {residuals("x"), "x", "x", "x", few("2, 1")},
-           {residuals("x y z"), count("3"), "x y z", "x", "x y"},
+           {residuals("x y z"), count("3"), "x y z", count("3"),
+            "IncorrectNumberOfExpressionsInList(2, 3) @3:7"},
            {TranslatedEqnItems(checks("p")), count("0"), count("0"), few("1, 0"), few("2, 0")},
            {record({{"a", "x"}}), a_record, a_record, a_record, a_record},
            {Outputs(vars("x")), "x", "x", "x", few("2, 1")},
