@@ -19,6 +19,10 @@ struct VariableVisitFcns {
   Callback<FullPathVariable> fullPathVariable = {};
   Callback<RelativePathVariable> relativePathVariable = {};
   Callback<ValueRef> valueRef = {};
+
+  /// Whether a condition of a conditional holds, where that is known before the walk enters its branch:
+  /// then the walk enters only the branch that is taken, as a translation does. Empty knows nothing.
+  std::function<boost::optional<bool>(Expr const& condition)> decide = {};
 };
 
 /// Continues a walk with the subscripts and arguments of a reference.

@@ -25,8 +25,7 @@ TranslatedArguments TranslateVisitor::translateArguments(Exprs const& arguments,
     } else {
       translated.values.push_back(translateOperand(argument));
     }
-    translated.rtp.resize(translated.values.size(),
-                          reference_rtp(argument, ctx_.lookupSymbol, ctx_.lookupUniquePathFcn));
+    translated.rtp.resize(translated.values.size(), reference_rtp(ctx_, service_, argument));
   }
   return translated;
 }

@@ -27,14 +27,12 @@ boost::optional<TranslatedEqnItems> translate_if_branch(ExprTranslatorContext& c
                                                         ExprTranslatorService const& service,
                                                         Expr const& condition, EqnItems const& items,
                                                         std::vector<TranslatedIfBranch>& undecided) {
-  auto const known = compiler_eval(condition);
-  Expression const predicate = translate_predicate(ctx, service, known.value_or(condition));
-  if (!known) {
-    ++ctx.guards;
-    undecided.push_back({predicate, translate_eqn_items(ctx, service, items), ctx.guards});
-  } else if (make_evaluator(ctx.env).evalWithError(predicate, expr_location(*known)).get<bool>()) {
-    return translate_eqn_items(ctx, service, items);
+  if (auto const holds = decided_condition(ctx, service, condition)) {
+    return *holds ? boost::make_optional(translate_eqn_items(ctx, service, items)) : boost::none;
   }
+  Expression const predicate = translate_predicate(ctx, service, condition);
+  ++ctx.guards;
+  undecided.push_back({predicate, translate_eqn_items(ctx, service, items), ctx.guards});
   return boost::none;
 }
 
@@ -76,6 +74,14 @@ TranslatedEqnItems fold_branch(ExprEnvironment const& env, MergeBranchesFcn cons
 }
 
 }  // namespace
+
+boost::optional<bool> decided_condition(ExprTranslatorContext const& ctx,
+                                        ExprTranslatorService const& service, Expr const& condition) {
+  auto const known = compiler_eval(condition);
+  if (!known) return boost::none;
+  Expression const predicate = translate_predicate(ctx, service, *known);
+  return make_evaluator(ctx.env).evalWithError(predicate, expr_location(*known)).get<bool>();
+}
 
 TranslatedEqnItems translate_if_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,
                                      MergeBranchesFcn const& merge, IfExpr const& conditional) {

@@ -15,6 +15,11 @@ struct MergedExpressions {
 using MergeBranchesFcn = std::function<MergedExpressions(TypedExpression const& branch,
                                                          TypedExpression const& rest, brf::Location const&)>;
 
+/// Whether a condition that the front end finds plain holds; none for any other. Raises what translating
+/// and evaluating it raises.
+boost::optional<bool> decided_condition(ExprTranslatorContext const& ctx,
+                                        ExprTranslatorService const& service, Expr const& condition);
+
 /// One conditional element for each element of the branches, or their assertions, each guarded by its
 /// branch's condition. A branch that the front end rules out is never translated. Raises
 /// InconsistentIfExpressions if the others differ in their number of elements.

@@ -14,7 +14,7 @@ ExprLookupSymbol bind_declaration(ExprTranslatorContext const& ctx, ExprTranslat
                                   IdListValuePair const& declaration) {
   std::size_t const nOut = declaration.idents().size();
   TranslatedExpr const result = operands.baseTranslate(ctx, declaration.value(), nOut);
-  bool const rtp = reference_rtp(declaration.value(), ctx.lookupSymbol, ctx.lookupUniquePathFcn);
+  bool const rtp = reference_rtp(ctx, operands, declaration.value());
   auto const values = to_opt_typed_expressions1(result, brf::Positive(nOut), declaration.location());
 
   ExprLookupSymbol scope = ctx.lookupSymbol;

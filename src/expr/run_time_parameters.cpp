@@ -1,5 +1,6 @@
 #include "expr/run_time_parameters.hpp"
 
+#include "expr/conditional.hpp"
 #include "messages/messages.hpp"
 #include "platform/frontend/visit_variables.hpp"
 
@@ -13,10 +14,12 @@ PathTailPair to_pathtailpair_checked(Variable const& variable) {
 
 }  // namespace
 
-bool reference_rtp(Expr const& expr, ExprLookupSymbol const& scope, LookupUniquePathFcn const& lookup) {
+bool reference_rtp(ExprTranslatorContext const& ctx, ExprTranslatorService const& service, Expr const& expr) {
+  ExprLookupSymbol const& scope = ctx.lookupSymbol;
   if (!expr.holdsPath() && !scope.anyBindingFlag()) return false;
   bool found = false;
   VariableVisitFcns visit;
+  visit.decide = [&](Expr const& condition) { return decided_condition(ctx, service, condition); };
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
     found |= variable.leadingPath().empty() ? scope.bindingFlag(variable.id().id())
                                             : scope.bindingFlag(to_pathtailpair_checked(variable).first);
@@ -24,7 +27,7 @@ bool reference_rtp(Expr const& expr, ExprLookupSymbol const& scope, LookupUnique
   };
   visit.fullPathVariable = [&](FullPathVariable const& variable, VariableRecursion const& recurse) {
     found |= std::any_of(variable.paths().begin(), variable.paths().end(), [&](UniquePath const& path) {
-      auto const value = lookup(path);
+      auto const value = ctx.lookupUniquePathFcn(path);
       return value && !value->expr().is<lang::core::Constant>();
     });
     recurse(variable);

@@ -1,6 +1,8 @@
 #include "translator/decoration.hpp"
 
+#include "expr/conditional.hpp"
 #include "messages/messages.hpp"
+#include "platform/brf/attempt.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/frontend/to_string.hpp"
 #include "platform/frontend/visit_variables.hpp"
@@ -25,6 +27,12 @@ void add_identifier_type_csl_note(Notes& notes, Variable const& variable) {
 Notes notes_on_identifiers(Expr const& expr, ExprTranslatorContext const& ctx) {
   Notes notes;
   VariableVisitFcns visit;
+  // The branches that translation drops name nothing that it looked up. A condition that fails to
+  // decide may be the failure itself; then every branch is noted.
+  visit.decide = [&](Expr const& condition) {
+    auto const decide = [&] { return decided_condition(ctx, value_translate_service(), condition); };
+    return brf::attempt(decide).value_or(boost::none);
+  };
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
     if (variable.leadingPath().empty()) {
       add_identifier_type_note(notes, variable, ctx.lookupSymbol.lookup(variable.id()));

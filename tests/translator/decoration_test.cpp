@@ -37,29 +37,26 @@ TEST_F(Decoration, TheInnermostExpressionNamesEachOfItsIdentifiersOnce) {
 }
 
 TEST_F(Decoration, ANameWithoutASingleValueHasNoType) {
+  compiler.symbols.declare("pair");
   LocalSymbolFcns lookups = compiler.symbols.lookups();
   lookups.lookupValueRefFcn = [](ValueRef const& name) {
     return vars(name.id().id().size() == 1 ? "" : "y z");
   };
-  auto const unreached = [](std::string const& name) {
-    return "(if true then x else " + name + " end) + pt";
-  };
-  expect_notes({{unreached("unknown"), "@1:1" + x + pt},
-                {unreached("puntyped"), "@1:1" + x + pt},
-                {unreached("a.pair"), "@1:1" + x + " <- IdentifierTypeCSL(a.pair)" + pt},
-                {unreached("a.many"), "@1:1" + x + " <- IdentifierTypeCSL(a.many)" + pt},
-                {unreached("a.n"), "@1:1" + x + " <- IdentifierTypeCSL(a.n)" + pt}},
+  expect_notes({{"x .* [a.pair] + pt", "@1:1" + x + " <- IdentifierTypeCSL(a.pair)" + pt},
+                {"x .* [a.many] + pt", "@1:1" + x + " <- IdentifierTypeCSL(a.many)" + pt},
+                {"[x, a.n] + pt", "@1:1" + x + " <- IdentifierTypeCSL(a.n)" + pt}},
                lookups);
 }
 
-TEST_F(Decoration, OfADottedVariableOnlyTheSubscriptsAreNoted) {
-  expect_values({{"(if true then x else a(k).v end) + pt",
-                  "IncommensurateUnits(+, {double, 'm'} and {double, 's'}) @1:1" + x +
-                      " <- IdentifierType(k, 1)" + pt}});
-}
-
-TEST_F(Decoration, AFailureOfALookupTakesThePlaceOfTheFirst) {
-  expect_values({{"(if true then x else a.b end) + a.t", "InvalidFunctionOrValue(a.b) @1:22"}});
+TEST_F(Decoration, ABranchThatTranslationDropsIsNotLookedInto) {
+  auto const unreached = [](std::string const& name) {
+    return "(if 2 > 1 then x else " + name + " end) + a.t";
+  };
+  std::string const notes = " @1:1" + x + " <- IdentifierType(a.t, {double, 's'})";
+  expect_values({{unreached("unknown"), "IncommensurateUnits(+, {double, 'm'} and {double, 's'})" + notes},
+                 {unreached("a.b"), "IncommensurateUnits(+, {double, 'm'} and {double, 's'})" + notes},
+                 {unreached("a(k).v"), "IncommensurateUnits(+, {double, 'm'} and {double, 's'})" + notes},
+                 {unreached("pt"), "IncommensurateUnits(+, {double, 'm'} and {double, 's'})" + notes}});
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(HeuristicTyper, ArgumentsAndDeclarationsNeedAllTheirPaths) {
   expect_types({{"abs(p - t)", "none"},
                 {"let a = p + t in a end", "none"},
                 {"abs(p - t) + t", "{double, 's'}"},
-                {"let a = t in (a + p) * a end", "{double, 's^2'}"}});
+                {"let a = t in (a + p) * a end", "{double, 's^2'}"},
+                {"abs(if 1 > 2 then p else t end)", "{double, 's'}"},
+                {"let a = if 2 > 1 then t else p end in a end", "{double, 's'}"}});
 }
 
 TEST_F(HeuristicTyper, OfSeveralTermsTheFirstTypedOneCounts) {

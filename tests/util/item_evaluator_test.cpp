@@ -123,6 +123,14 @@ TEST_F(ItemEvaluation, ACircleIsReportedWhereItCloses) {
             "m.a = 2; m.b = 1; m.c = 1");
 }
 
+TEST_F(ItemEvaluation, ABranchThatTranslationDropsIsNotEvaluated) {
+  expect_cases({{"max(if 3 < 2 then a else {1, 'm'} end, {0, 'm'})", "m.a = {1, 'm'}"},
+                {"let z = if 3 < 2 then a else {5, 'kg'} end in z end", "m.a = {5, 'kg'}"},
+                {"max(if 3 < 2 then a else {1, 'kg'} end, {0, 'm'})",
+                 "IncommensurateUnits(max, {double, 'kg'} and {double, 'm'}) @1:1 in m"}},
+               [&](std::string const& value) { return values(component("m").parameter("a", value)); });
+}
+
 TEST_F(ItemEvaluation, ACircleWithoutLocationsStillHasAFrame) {
   FullPathVariable const itself({path_of("a")}, {}, Variable(Ident(brf::HcId("a"))), {});
   EXPECT_EQ(failure(component("m").item("a", Parameter(itself))), "CyclicDependencyInModel(m.a) @0:0 in m");
