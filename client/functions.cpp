@@ -2,8 +2,11 @@
 
 #include "korvane/special_equations.hpp"
 #include "platform/frontend/children.hpp"
+#include "platform/frontend/errors.hpp"
 #include "platform/frontend/expr_transform.hpp"
+#include "platform/frontend/messages.hpp"
 #include "platform/frontend/parse.hpp"
+#include "platform/frontend/to_string.hpp"
 
 namespace korvane::client {
 namespace {
@@ -17,6 +20,27 @@ bool fits_a_call(Arguments const& arguments) {
   };
   return std::all_of(arguments.posArgs().begin(), arguments.posArgs().end(), is_value) &&
          std::all_of(arguments.namedArgs().begin(), arguments.namedArgs().end(), is_new);
+}
+
+brf::MessageException syntax_error(std::string const& expected, Expr const& found) {
+  return make_msg_exe(frontend_msg::SyntaxError::make(expected, u"'" + to_user_string(found) + u"'"),
+                      expr_location(found));
+}
+
+/// What `load` can make a function of: a let whose items name its outputs, at least one, or are
+/// assertions. Raises SyntaxError at the body, or at the first item that is neither.
+Expr const& function_body(Expr const& body) {
+  auto const* let = body.getIf<LetExpr>();
+  auto const is_output = [](EqnItem const& item) { return item.is<Expr>(); };
+  if (!let || std::none_of(let->eqnItems().begin(), let->eqnItems().end(), is_output))
+    throw syntax_error("a let-expression that names at least one output of the function", body);
+  for (EqnItem const& item : let->eqnItems()) {
+    auto const* output = item.getIf<Expr>();
+    auto const* name = output ? output->getIf<Variable>() : nullptr;
+    if (output && !(name && name->leadingPath().empty() && !name->tail()))
+      throw syntax_error("the name of an output or an assertion", *output);
+  }
+  return body;
 }
 
 }  // namespace
@@ -79,8 +103,9 @@ void Functions::declareHost(std::string_view path) { hosts_.insert(IdPath(path))
 void Functions::define(std::string_view path, std::vector<std::string_view> const& inputs,
                        Source const& body) {
   auto const to_input = [](std::string_view name) { return Ident(brf::HcId(name)); };
-  definitions_.insert_or_assign(IdPath(path), Definition{brf::transformed(inputs, to_input),
-                                                         str_to_astexpr(body.text, body.file, body.line)});
+  Expr const parsed = str_to_astexpr(body.text, body.file, body.line);
+  definitions_.insert_or_assign(IdPath(path),
+                                Definition{brf::transformed(inputs, to_input), function_body(parsed)});
 }
 
 Expr Functions::resolve(Expr const& expr, IsValueFcn const& isValue) const {

@@ -47,7 +47,7 @@ BRF_MESSAGE(UnsupportedKelExpr, (), "The expression has no form in the modelling
 // Host functions
 BRF_MESSAGE(HCFcnRequireConstantInput, (Text, Text), "Argument {1} of the host function '{0}' must be constant.");
 BRF_MESSAGE(HCFcnRequireOneUnit, (Text, Text), "Argument {1} of the host function '{0}' must have no unit.");
-BRF_MESSAGE(HostcalcFunctionNoEnoughReturns, (Text, Text, Text), "The host function '{0}' returns {1} values, too few for the {2} outputs requested.");
+BRF_MESSAGE(HostcalcFunctionNoEnoughReturns, (Text, Text, Text), "The host function '{0}' gives too few results ({1}) for the {2} outputs requested: its value needs one for each output, and its type one more.");
 BRF_MESSAGE(InvalidHostcalcCall, (), "Host functions cannot be called here.");
 BRF_MESSAGE(InvalidHostcalcFunctionIndex, (Text), "No host function has the index {0}.");
 BRF_MESSAGE(UnsupportedHostcalcFunction, (Text16), "The host function '{0}' is not supported.");

@@ -34,6 +34,24 @@ TEST_F(LanguageCalls, GiveAllTheirOutputs) {
                   {{"len", "3"}});
 }
 
+TEST_F(LanguageCalls, AreDefinedByALetThatNamesTheirOutputs) {
+  std::string const let = "SyntaxError(a let-expression that names at least one output of the function, ";
+  std::string const item = "SyntaxError(the name of an output or an assertion, ";
+  expect_cases({{"a + 1", let + "'a + 1') @10:1"},
+                {"let y = a in end", let + "'let y = a in end') @10:1"},
+                {"let y = a in assert(a > 0) end", let + "'let y = a in assert(a > 0) end') @10:1"},
+                {"let y = a in y + 1 end", item + "'y + 1') @10:14"},
+                {"let y = a in y; y(1) end", item + "'y(1)') @10:17"},
+                {"let y = a in a.b end", item + "'a.b') @10:14"},
+                {"let y = 2 * a in assert(a > 0); y; a end", "4; 2"}},
+               [&](std::string const& body) {
+                 return outcome([&] {
+                   defineAt(10, "f", {"a"}, body);
+                   return valuesOf(translator()(read("f(2)"), 1));
+                 });
+               });
+}
+
 TEST_F(LanguageCalls, NeedOneValueForEachInput) {
   defineAt(10, "geo.twice", {"a"}, "let r = nope in r end");
   expect_outcomes({{"1 + geo.twice(1, 2)", "WrongNumberOfInputs(geo.twice, 1, 2) @1:5"},
