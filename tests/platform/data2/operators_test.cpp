@@ -48,6 +48,7 @@ TEST_F(Operators, ProductsAndPowersCombineUnits) {
       CASE(op(Id::Divide, q(1, "m"), q(2, "s")), "{0.5, 'm/s'}"),
       CASE(op(Id::ElementDivide, q(1.0, "m"), column), "[1; 0.5]"),
       CASE(op(Id::Power, a, q(2.0)), "{[1, 10; 0, 16], 'm^2'}"),
+      CASE(op(Id::Power, q(2.0, "m"), q(-2.0)), "{0.25, '1/m^2'}"),
       CASE(op(Id::Power, q(2.0, "m"), tagged(op(Id::Add, q(1.0), q(2.0)))), "{8, 'm^3'}"),
       CASE(op(Id::Power, q(3.0, "m"), q(0.002, "km/m")), "{9, 'm^2'}"),
       CASE(op(Id::Power, q(3.0, "km/m"), variable("k")), "9000000"),
