@@ -33,6 +33,7 @@ TEST_F(Operators, OnlyAConstantZeroWithoutUnitTakesTheOtherUnit) {
   expect_values({
       CASE(op(Id::Subtract, tagged(tagged(q(0.0))), q(2.0, "km")), "{-2, 'km'}"),
       CASE(op(Id::Greater, q(-5.0, "degC"), q(0)), "false"),
+      CASE(op(Id::Add, q(1.0, "m"), q(-3.0)), "IncommensurateUnits(+, {double, 'm'} and double)"),
       CASE(op(Id::Add, q(0.0, "s"), q(1.0, "m")), "IncommensurateUnits(+, {double, 's'} and {double, 'm'})"),
       CASE(op(Id::Add, matrix({1, 2}, {0, 1}), q(1.0, "m")),
            "IncommensurateUnits(+, 1x2 double and {double, 'm'})"),
