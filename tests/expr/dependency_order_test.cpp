@@ -76,6 +76,7 @@ TEST_F(DependencyOrder, ACycleNamesAllThatItsDeclarationsDefine) {
   expect_orders({{"a = b; b = a", "CyclicDependencyInLetDeclarations(a, b) @2:1 @2:8"},
                  {"a = c; [b, c] = f(a)", "CyclicDependencyInLetDeclarations(a, b, c) @2:1 @2:9 @2:12"},
                  {"x = b; a = b; b = a", "CyclicDependencyInLetDeclarations(a, b) @2:8 @2:15"},
+                 {"c = 1; a = b; b = a", "CyclicDependencyInLetDeclarations(a, b) @2:8 @2:15"},
                  {"a = b; b = a; c = d; d = c", "CyclicDependencyInLetDeclarations(a, b) @2:1 @2:8"},
                  {"a = b; b = a + c; c = d; d = c", "CyclicDependencyInLetDeclarations(c, d) @2:19 @2:26"}});
 }

@@ -33,6 +33,7 @@ TEST_F(Operators, OnlyAConstantZeroWithoutUnitTakesTheOtherUnit) {
   expect_values({
       CASE(op(Id::Subtract, tagged(tagged(q(0.0))), q(2.0, "km")), "{-2, 'km'}"),
       CASE(op(Id::Greater, q(-5.0, "degC"), q(0)), "false"),
+      CASE(op(Id::Add, q(1.0, "m"), q(-3.0)), "IncommensurateUnits(+, {double, 'm'} and double)"),
       CASE(op(Id::Add, q(0.0, "s"), q(1.0, "m")), "IncommensurateUnits(+, {double, 's'} and {double, 'm'})"),
       CASE(op(Id::Add, matrix({1, 2}, {0, 1}), q(1.0, "m")),
            "IncommensurateUnits(+, 1x2 double and {double, 'm'})"),
@@ -48,6 +49,7 @@ TEST_F(Operators, ProductsAndPowersCombineUnits) {
       CASE(op(Id::Divide, q(1, "m"), q(2, "s")), "{0.5, 'm/s'}"),
       CASE(op(Id::ElementDivide, q(1.0, "m"), column), "[1; 0.5]"),
       CASE(op(Id::Power, a, q(2.0)), "{[1, 10; 0, 16], 'm^2'}"),
+      CASE(op(Id::Power, q(2.0, "m"), q(-2.0)), "{0.25, '1/m^2'}"),
       CASE(op(Id::Power, q(2.0, "m"), tagged(op(Id::Add, q(1.0), q(2.0)))), "{8, 'm^3'}"),
       CASE(op(Id::Power, q(3.0, "m"), q(0.002, "km/m")), "{9, 'm^2'}"),
       CASE(op(Id::Power, q(3.0, "km/m"), variable("k")), "9000000"),

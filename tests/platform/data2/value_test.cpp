@@ -55,6 +55,7 @@ TEST(Coerce, ChangesUnitThenDataTypeThenShape) {
       CASE(to(q(500, "m"), DataType::Double, "km"), "{0.5, 'km'}"),
       CASE(to(q(500, "m"), DataType::Int, "km"), "NotAnInteger(0.5, int)"),
       CASE(to(q(0, "degC"), DataType::Double, "K"), "{273.15, 'K'}"),
+      CASE(to(q(0, "K"), DataType::Double, "degC"), "{-273.15, 'degC'}"),
       CASE(to(matrix<bool>({1, 2}, {true, false}), DataType::Int, "1", {2, 1}), "[1; 0]"),
       CASE(to(q(0.0), DataType::Double, "m"), "CannotCoerce(double, {double, 'm'})"),
       CASE(to(q(1.0), DataType::Double, "1", {2, 1}), "CannotCoerce(double, 2x1 double)"),

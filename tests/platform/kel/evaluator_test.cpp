@@ -103,6 +103,7 @@ TEST(Evaluator, ADynamicNodeHasNoValue) {
       {Der(num(1.0)), "NoConstantValue(der)"},
       {Conditional(Time(), num(1), num(1)), "NoConstantValue(time)"},
       {Assertion(num(1), {must(var("x"))}), "NoConstantValue(x)"},
+      {Assertion(num(1), {must(Op(OpId::Or, var("g"), num(false)))}), "NoConstantValue(g)"},
       {FunctionCall(Function({ValuePath("p")}, var("p") + var("q"), {}), {num(1)}), "NoConstantValue(q)"},
   };
   for (auto const& each : cases) {
