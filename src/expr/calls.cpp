@@ -10,9 +10,11 @@ namespace korvane::compiler::core {
 namespace {
 
 /// An argument that cannot be evaluated stays as it is, for the function to judge.
-void fold(ExprEnvironment const& env, TypedExpression& argument, brf::Location const& location) {
+void fold(ExprEnvironment const& env, TypedExpression& argument, brf::Location const& location,
+          HeldWarnings& warnings) {
   if (!SimpleEvaluate::isEvaluable(argument.expr())) return;
-  argument = {argument.type(), make_evaluator_with_notes(env).evalWithError(argument.expr(), location)};
+  argument = {argument.type(),
+              make_evaluator_with_notes(env, warnings).evalWithError(argument.expr(), location)};
 }
 
 }  // namespace
@@ -30,13 +32,16 @@ TranslatedArguments TranslateVisitor::translateArguments(Exprs const& arguments,
   return translated;
 }
 
-void TranslateVisitor::foldRequiredConstants(std::span<TypedExpression> arguments,
-                                             data2::core::ArgSpecSet const& required,
-                                             brf::Location const& location) const {
-  if (required.empty()) return;
+HeldWarnings TranslateVisitor::foldRequiredConstants(std::span<TypedExpression> arguments,
+                                                     data2::core::ArgSpecSet const& required,
+                                                     brf::Location const& location) const {
+  HeldWarnings warnings;
+  if (required.empty()) return warnings;
   for (std::size_t position = 0; position < arguments.size(); ++position) {
-    if (required.count(data2::core::ArgIndex(position))) fold(ctx_.env, arguments[position], location);
+    if (required.count(data2::core::ArgIndex(position)))
+      fold(ctx_.env, arguments[position], location, warnings);
   }
+  return warnings;
 }
 
 TranslatedExpr TranslateVisitor::operator()(NativeFunctionCall const& call) const {
@@ -56,11 +61,11 @@ TranslatedExpr TranslateVisitor::operator()(NativeFunctionCall const& call) cons
   }
 
   auto const info = env.functionArgInfo()(call.path(), positional.size(), names);
-  foldRequiredConstants(positional, info.requiredConstants(), call.location());
+  auto warnings = foldRequiredConstants(positional, info.requiredConstants(), call.location());
   for (auto& [name, value] : named.edit()) {
-    if (info.requiredConstants().count(name)) fold(env, value, call.location());
+    if (info.requiredConstants().count(name)) fold(env, value, call.location(), warnings);
   }
-  return env.translateFunctionCall(call.path(), positional, named);
+  return warnings.aroundEach(env.translateFunctionCall(call.path(), positional, named));
 }
 
 TranslatedExpr TranslateVisitor::operator()(MRVIndex const& index) const {

@@ -80,7 +80,10 @@ boost::optional<bool> decided_condition(ExprTranslatorContext const& ctx,
   auto const known = compiler_eval(condition);
   if (!known) return boost::none;
   Expression const predicate = translate_predicate(ctx, service, *known);
-  return make_evaluator(ctx.env).evalWithError(predicate, expr_location(*known)).get<bool>();
+  HeldWarnings warnings;
+  bool const holds =
+      make_evaluator(ctx.env, warnings).evalWithError(predicate, expr_location(*known)).get<bool>();
+  return boost::make_optional(warnings.empty(), holds);
 }
 
 TranslatedEqnItems translate_if_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,

@@ -2,29 +2,72 @@
 #pragma once
 
 #include "korvane/simple_evaluate.hpp"
+#include "korvane/translated_expr.hpp"
 #include "translator/environment.hpp"
 
 namespace korvane::compiler::core {
 
-/// An evaluator for one evaluation, which knows the model's external functions.
-inline SimpleEvaluate make_evaluator(ExprEnvironment const& env) {
+/// The warnings of evaluations at translation time, which no one can hear yet: translation writes nothing
+/// to standard error. A caller that builds on the value keeps them in what it builds, as assertions that
+/// fail, so that the evaluation of that warns in their place.
+class HeldWarnings {
+ public:
+  void add(brf::MessageId const& id, std::u16string const& text) {
+    asserts_.push_back(kel::core::Assert(lang::core::Constant(false), lang::core::AssertType::Warning, id,
+                                         lang::core::QuotedString(text), {}));
+  }
+
+  bool empty() const { return asserts_.empty(); }
+
+  /// `expression`, which warns of each as often as it is evaluated.
+  kel::core::Expression around(kel::core::Expression const& expression) const {
+    return empty() ? expression : kel::core::Assertion(expression, asserts_);
+  }
+  TypedExpression around(TypedExpression value) const {
+    return empty() ? value : TypedExpression(value.type(), around(value.expr()));
+  }
+  template <class Values>
+  Values aroundEach(Values values) const {
+    if (empty()) return values;
+    for (auto& value : values.edit()) {
+      if constexpr (std::same_as<Values, OptionalOutputs>) {
+        value = value.map([this](TypedExpression const& present) { return around(present); });
+      } else {
+        value = around(value);
+      }
+    }
+    return values;
+  }
+
+ private:
+  kel::core::Vector<kel::core::Assert> asserts_;
+};
+
+/// An evaluator for one evaluation, which knows the model's external functions and holds its warnings in
+/// `warnings`, which must outlive it.
+inline SimpleEvaluate make_evaluator(ExprEnvironment const& env, HeldWarnings& warnings) {
   SimpleEvaluate evaluator;
   evaluator.resolver(env.resolver());
+  evaluator.warningFcn(
+      [&warnings](brf::MessageId const& id, std::u16string const& text) { warnings.add(id, text); });
   return evaluator;
 }
 
 /// The same, and its failed assertions know where they came from.
-inline SimpleEvaluate make_evaluator_with_notes(ExprEnvironment const& env) {
-  SimpleEvaluate evaluator = make_evaluator(env);
+inline SimpleEvaluate make_evaluator_with_notes(ExprEnvironment const& env, HeldWarnings& warnings) {
+  SimpleEvaluate evaluator = make_evaluator(env, warnings);
   evaluator.noteMapper(env.noteMapper());
   return evaluator;
 }
 
-/// Whether a translated condition holds; none if that is not known before simulation.
+/// Whether a translated condition holds; none if that is not known before simulation, or if knowing it
+/// warns: the condition then stays, and warns where it is evaluated.
 inline boost::optional<bool> constant_condition(ExprEnvironment const& env,
                                                 kel::core::Expression const& condition) {
-  auto const value = make_evaluator(env).evalWithoutError(condition);
-  return boost::make_optional(value.has_value(), value == lang::core::Constant(true));
+  HeldWarnings warnings;
+  auto const value = make_evaluator(env, warnings).evalWithoutError(condition);
+  if (!value || !warnings.empty()) return boost::none;
+  return *value == lang::core::Constant(true);
 }
 
 }  // namespace korvane::compiler::core

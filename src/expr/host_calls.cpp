@@ -26,7 +26,8 @@ struct HostCall {
 
   OptionalOutputs evaluate() const {
     lang::core::Constants inputs{nOut};
-    SimpleEvaluate const evaluator = make_evaluator_with_notes(env);
+    HeldWarnings warnings;
+    SimpleEvaluate const evaluator = make_evaluator_with_notes(env, warnings);
     for (std::size_t i = 0; i < arguments.size(); ++i) inputs.push_back(evaluateArgument(evaluator, i));
 
     IdPath path(HCFcnEnv::ExecutionModeStr(ExecutionMode::Interpreted));
@@ -35,8 +36,8 @@ struct HostCall {
     if (results.size() < nOut) throw tooFewReturns(results.size());
 
     // A typed expression is always an array, also where the host answers with a scalar.
-    return outputs(brf::transformed(results, lang::core::value_type),
-                   [&](std::size_t k) { return lang::core::to_array(results[k]); });
+    return warnings.aroundEach(outputs(brf::transformed(results, lang::core::value_type),
+                                       [&](std::size_t k) { return lang::core::to_array(results[k]); }));
   }
 
   OptionalOutputs translate(ExecutionMode mode) const {

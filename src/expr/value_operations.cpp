@@ -91,8 +91,9 @@ TranslatedExpr TranslateVisitor::operator()(OpExpr const& op) const {
   }
   auto const id = to_data_op(op.opType());
   if (operands.empty()) throw lang::core::InvalidExpressions1();
-  foldRequiredConstants(operands, data2::kel::OpRequiredConstants()(id, operands.size()), op.location());
-  return make_translated_expr(ctx_.env.translator().opTranslator()(id, operands));
+  auto const warnings =
+      foldRequiredConstants(operands, data2::kel::OpRequiredConstants()(id, operands.size()), op.location());
+  return make_translated_expr(warnings.around(ctx_.env.translator().opTranslator()(id, operands)));
 }
 
 TranslatedExpr TranslateVisitor::operator()(TransitionExpr const& transition) const {

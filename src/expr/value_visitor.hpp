@@ -3,6 +3,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "expr/constants.hpp"
 #include "translator/context.hpp"
 
 namespace korvane::compiler::core {
@@ -77,9 +78,11 @@ class TranslateVisitor {
 
   TypedExpression applySubscripts(TypedExpression const& value, Subscripts const& subscripts) const;
 
-  /// Replaces each required argument that can be evaluated by its value.
-  void foldRequiredConstants(std::span<TypedExpression> arguments, data2::core::ArgSpecSet const& required,
-                             brf::Location const& location) const;
+  /// Replaces each required argument that can be evaluated by its value, and gives what that warned of, for
+  /// the result to keep.
+  HeldWarnings foldRequiredConstants(std::span<TypedExpression> arguments,
+                                     data2::core::ArgSpecSet const& required,
+                                     brf::Location const& location) const;
 
   ExprTranslatorContext const& ctx_;
   ExprTranslatorService const& service_;

@@ -117,6 +117,33 @@ TEST_F(EquationAssertions, NothingOfABranchThatIsNotTakenIsComputed) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(EquationAssertions, AWarningOfWhatTranslationComputesComesAtEvaluation) {
+  compiler.functions.define("careful", {"a"}, "let y = a in y; assert(a < 5, 'too large', action = 1) end");
+  std::string const warning = "Warning (korvane:assert:UserMessage): too large\n";
+  Point const at{{"x", "0"}, {"v", "1"}};
+  struct {
+    char const *section, *residuals;
+    std::string warnings;
+  } const cases[] = {
+      {"x == (if careful(9) > 0 then x else 0 end)", "0", warning},
+      {"x == (if careful(1) > 0 then x else 0 end)", "0", ""},
+      {"if careful(9) > 0 then x == 0 else x == 1 end", "0", warning},
+      {"v == {1, 'V'} ^ (careful(6) - 5)", "{0, 'V'}", warning},
+      {"x == 0; assert(x < 1, action = careful(7) - 6)", "0", warning},
+      {"x == 0; assert(x < 1, action = careful(7) - 7)", "0", warning},
+      {"x == 0; assert(x < 1, action = careful(2) - 2)", "0", ""},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.section);
+    testing::internal::CaptureStderr();
+    auto const items = translateEquations(row.section);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(valuesAt(items, at), row.residuals);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), row.warnings);
+  }
+}
+
 TEST_F(EquationAssertions, AGuardUsedTwiceIsTransformed) {
   define("yes", "true");
   showTransform();

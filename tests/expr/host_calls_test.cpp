@@ -82,6 +82,17 @@ TEST_F(HostCalls, ConstantArgumentsAreEvaluatedAtOnce) {
                    {"let [~, ~, t] = stats.of(row) in 1 end", "UnsupportedTypeFromHostcalc(3) @1:5"}});
 }
 
+TEST_F(HostCalls, AWarningOfAnArgumentComesWithEachOutput) {
+  compiler.functions.define("careful", {"a"}, "let y = a in y; assert(a < 5, 'too large', action = 1) end");
+  testing::internal::CaptureStderr();
+  auto const outputs = translator()(read("stats.of(careful(9))"), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(valuesOf(outputs), "9; 1");
+  std::string const warning = "Warning (korvane:assert:UserMessage): too large\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), warning + warning);
+}
+
 TEST_F(HostCalls, AScalarFromTheHostIsAValueLikeAnyOther) {
   compiler.host.evaluationFcn = [](auto const&, auto const&) { return Constant(Tuple({Constant(2.5)})); };
   expect_outcomes({{"[stats.of(), 1] * 2", "[5, 2]"}});
