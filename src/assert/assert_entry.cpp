@@ -11,10 +11,13 @@ LRScalars resolve_assertion_valueref(AssertEntry& entry, AssertDatabase::LookupF
                                      ValueRef const& reference) {
   auto const found = lookup(reference);
   if (!found) throw make_exe<msg::InvalidFunctionOrValue>(reference.location(), Expr(reference));
+  auto const& names = entry.assertion.letNames;
+  bool const hidden = reference.leadingPath().empty() &&
+                      std::find(names.begin(), names.end(), reference.id().id()) != names.end();
   for (LRScalar const& value : *found) {
     UniquePath const path = value.fullPath(entry.owner->path);
     entry.pending.insert(path);
-    entry.references.emplace(key_of(reference), path);
+    if (!hidden) entry.references.emplace(key_of(reference), path);
   }
   return *found;
 }

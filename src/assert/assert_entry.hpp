@@ -30,7 +30,8 @@ struct AssertEntry {
   /// The paths that it names, also in its message, and that have no value yet.
   boost::unordered_set<UniquePath, brf::Hash> pending = {};
 
-  /// The first path that each of its references resolved to.
+  /// The first path that each of its references resolved to, of those that mean that path where the
+  /// assertion stands.
   boost::unordered_map<ReferenceKey, UniquePath, brf::Hash> references = {};
 };
 

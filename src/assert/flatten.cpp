@@ -86,8 +86,12 @@ class AssertionCollector {
     auto const in_let = [&](Expr const& expr) -> Expr {
       return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
     };
-    for (auto const& [predicate, assertion, action] : inner) {
-      out_.push_back({guarded(outside, in_let(predicate)), assertion, action.map(in_let)});
+    for (auto& [predicate, assertion, action, names] : inner) {
+      for (IdListValuePair const& declaration : let.declarations()) {
+        opt_ident_vector_handler(declaration.idents(),
+                                 [&](Ident const& name, std::size_t) { names.push_back(name.id()); });
+      }
+      out_.push_back({guarded(outside, in_let(predicate)), assertion, action.map(in_let), std::move(names)});
     }
   }
 

@@ -17,6 +17,10 @@ struct FlatAssertion {
 
   /// The assertion's own, with the declarations that it uses.
   boost::optional<Expr> action;
+
+  /// The names that the lets around the assertion declare. Where the assertion stands, they name no model
+  /// value, even if the predicate names one of them outside the lets, in the condition of a branch.
+  std::vector<brf::HcId> letNames = {};
 };
 
 /// In source order, those among the equations before those of conditional sections. Evaluates nothing.

@@ -168,6 +168,14 @@ TEST_F(ModelAssertions, AMessageShowsTheDescriptionsOfParameters) {
         .equations("assert(low < high)");
   };
   expect_failure(model, "2", "1", "Less \"Lower bound must be below high.\" @3:0 in m");
+
+  for (std::string const hidden : {"let low = 3 in assert(low < high) end",
+                                   "if low > 0 then let low = 3 in assert(low < high) end end"}) {
+    auto const hiding = [&](std::string const& high) {
+      return component("m").parameter("low", "1", "Lower bound").parameter("high", high).equations(hidden);
+    };
+    expect_failure(hiding, "2", "4", "Less \"low must be below high.\" @3:0 in m");
+  }
 }
 
 TEST_F(ModelAssertions, WhatCannotBeDecidedFromParametersIsPassedOver) {
