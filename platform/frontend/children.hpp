@@ -6,6 +6,8 @@
 // the message of an assertion is passed over.
 #pragma once
 
+#include <functional>
+
 #include <boost/container/small_vector.hpp>
 
 #include "platform/frontend/expr.hpp"
@@ -57,6 +59,29 @@ void for_each_child(Parent const& parent, Visit&& visit) {
   } else {
     detail::reach(parent, visit);
   }
+}
+
+/// Whether a condition holds, where that is plain before its branch is entered; none elsewhere.
+using DecideFcn = std::function<boost::optional<bool>(Expr const& condition)>;
+
+/// Calls `visit(child)` for each child that a translation reads. Of a conditional, those are the conditions
+/// up to one that `decide` finds true, and the items of each branch that it does not find false; of any
+/// other expression, or with an empty `decide`, every child.
+template <class Visit>
+void for_each_kept_child(Expr const& expr, DecideFcn const& decide, Visit&& visit) {
+  auto const* conditional = expr.getIf<IfExpr>();
+  if (!conditional || !decide) return for_each_child(expr, visit);
+  auto const branch = [&](Expr const& condition, EqnItems const& items) {
+    visit(condition);
+    auto const holds = decide(condition);
+    if (holds != false) for_each_child(items, visit);
+    return holds == true;
+  };
+  if (branch(conditional->condition(), conditional->ifEqnItems())) return;
+  for (ElseifBranch const& elseif : conditional->elseifBranches()) {
+    if (branch(elseif.condition(), elseif.eqnItems())) return;
+  }
+  for_each_child(conditional->elseEqnItems(), visit);
 }
 
 /// `parent` with `map(child)` in place of each child, and all else as it was, ranges included.

@@ -3,25 +3,24 @@
 #include <set>
 
 #include "platform/brf/stack_headroom.hpp"
-#include "platform/frontend/children.hpp"
 #include "platform/frontend/let_names.hpp"
 
 namespace korvane::compiler::core {
 namespace {
 
-void add_free_names(Expr const& expr, LetDeclNameStack& bound, UsedIds& names) {
+void add_free_names(Expr const& expr, DecideFcn const& decide, LetDeclNameStack& bound, UsedIds& names) {
   if (expr.isClosed()) return;
   brf::check_stack_headroom();
   if (auto const* name = bindable_name(expr); name && !bound.binds(*name)) names.insert(*name);
   LetDeclNameStack::Scope const scope(bound, expr);
-  for_each_child(expr, [&](Expr const& child) { add_free_names(child, bound, names); });
+  for_each_kept_child(expr, decide, [&](Expr const& child) { add_free_names(child, decide, bound, names); });
 }
 
 }  // namespace
 
-UsedIds::UsedIds(Expr const& expr) {
+UsedIds::UsedIds(Expr const& expr, DecideFcn const& decide) {
   LetDeclNameStack bound;
-  add_free_names(expr, bound, *this);
+  add_free_names(expr, decide, bound, *this);
 }
 
 UsedLetDecls::UsedLetDecls(Declarations declarations) : declarations_(std::move(declarations)) {

@@ -6,15 +6,16 @@
 #include <boost/unordered_map.hpp>
 #include <boost/unordered_set.hpp>
 
-#include "platform/frontend/expr.hpp"
+#include "platform/frontend/children.hpp"
 
 namespace korvane::compiler::core {
 
-/// The free names of an expression: all that a let around it would capture, in subscripts and arguments too.
-/// Of the variable "a.b.c" that is a; a value reference with a leading path has none.
+/// The free names of an expression: all that a let around it would capture, in subscripts and arguments too,
+/// and in the branches that `decide` does not rule out. Of the variable "a.b.c" that is a; a value reference
+/// with a leading path has none.
 class UsedIds : public boost::unordered_set<brf::HcId, brf::Hash> {
  public:
-  explicit UsedIds(Expr const& expr);
+  explicit UsedIds(Expr const& expr, DecideFcn const& decide = {});
 };
 
 /// Picks from a let's declarations those that an expression needs.

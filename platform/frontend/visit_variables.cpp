@@ -21,21 +21,6 @@ void visit_reference(Reference const& reference, VariableVisitFcns::Callback<Ref
   }
 }
 
-/// The conditions in order, and the branches that can be taken.
-void visit_branches(IfExpr const& conditional, VariableVisitFcns const& fcns) {
-  auto const visit_branch = [&](Expr const& condition, EqnItems const& items) {
-    visit_variables(condition, fcns);
-    auto const holds = fcns.decide(condition);
-    if (holds != false) visit_below(items, fcns);
-    return holds == true;
-  };
-  if (visit_branch(conditional.condition(), conditional.ifEqnItems())) return;
-  for (ElseifBranch const& branch : conditional.elseifBranches()) {
-    if (visit_branch(branch.condition(), branch.eqnItems())) return;
-  }
-  visit_below(conditional.elseEqnItems(), fcns);
-}
-
 }  // namespace
 
 void VariableRecursion::operator()(Variable const& reference) const { visit_below(reference, fcns_); }
@@ -53,7 +38,9 @@ void visit_variables(Expr const& expr, VariableVisitFcns const& fcns, VisitPredi
       [&](FullPathVariable const& node) { visit_reference(node, fcns.fullPathVariable, fcns); },
       [&](RelativePathVariable const& node) { visit_reference(node, fcns.relativePathVariable, fcns); },
       [&](ValueRef const& node) { visit_reference(node, fcns.valueRef, fcns); },
-      [&](IfExpr const& node) { fcns.decide ? visit_branches(node, fcns) : visit_below(node, fcns); },
+      [&](IfExpr const&) {
+        for_each_kept_child(expr, fcns.decide, [&](Expr const& child) { visit_variables(child, fcns); });
+      },
       [&](auto const& node) { visit_below(node, fcns); });
 }
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/frontend/expr.hpp"
+#include "platform/frontend/children.hpp"
 
 namespace korvane::compiler::core {
 
@@ -20,9 +20,8 @@ struct VariableVisitFcns {
   Callback<RelativePathVariable> relativePathVariable = {};
   Callback<ValueRef> valueRef = {};
 
-  /// Whether a condition of a conditional holds, where that is known before the walk enters its branch:
-  /// then the walk enters only the branch that is taken, as a translation does. Empty knows nothing.
-  std::function<boost::optional<bool>(Expr const& condition)> decide = {};
+  /// The walk enters only the branches of a conditional that this does not rule out, as a translation does.
+  DecideFcn decide = {};
 };
 
 /// Continues a walk with the subscripts and arguments of a reference.

@@ -1,5 +1,6 @@
 #include "expr/let.hpp"
 
+#include "expr/conditional.hpp"
 #include "expr/eqn_items.hpp"
 #include "expr/run_time_parameters.hpp"
 #include "korvane/dependency_order.hpp"
@@ -29,7 +30,10 @@ ExprLookupSymbol bind_declaration(ExprTranslatorContext const& ctx, ExprTranslat
 
 TranslatedEqnItems translate_let_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,
                                       LetExpr const& let) {
-  LetExpr const sorted = sort_xform_LetExpr(let).first;
+  auto const decide = [&](Expr const& condition) {
+    return decided_condition(ctx, service.operandService(), condition);
+  };
+  LetExpr const sorted = sort_xform_LetExpr(let, decide).first;
   ExprTranslatorContext inside = ctx;
   for (auto const& declaration : sorted.declarations()) {
     inside.lookupSymbol = bind_declaration(inside, service.operandService(), declaration);

@@ -6,6 +6,7 @@
 #include <boost/graph/topological_sort.hpp>
 #include <boost/unordered_map.hpp>
 
+#include "expr/let.hpp"
 #include "korvane/dependency_order.hpp"
 #include "messages/messages.hpp"
 #include "platform/frontend/used_ids.hpp"
@@ -24,11 +25,11 @@ brf::MessageException make_cyclic_dependency_error(std::vector<Ident> const& nam
 }
 
 /// Raises the error of the first name that its own value uses, or that is declared again.
-DependencyGraph make_dependency_graph(Declarations const& declarations) {
+DependencyGraph make_dependency_graph(Declarations const& declarations, DecideFcn const& decide) {
   std::vector<UsedIds> uses;
   boost::unordered_map<brf::HcId, std::size_t> definers;
   for (std::size_t i = 0; i < declarations.size(); ++i) {
-    uses.emplace_back(declarations[i].value());
+    uses.emplace_back(declarations[i].value(), decide);
     opt_ident_vector_handler(declarations[i].idents(), [&](Ident const& name, std::size_t) {
       if (uses[i].count(name.id())) throw make_cyclic_dependency_error({name});
       if (!definers.emplace(name.id(), i).second) {
@@ -67,8 +68,12 @@ std::vector<Ident> names_in_first_cycle(DependencyGraph const& graph, Declaratio
 }  // namespace
 
 std::pair<LetExpr, std::vector<std::size_t>> sort_xform_LetExpr(LetExpr const& let) {
+  return sort_xform_LetExpr(let, {});
+}
+
+std::pair<LetExpr, std::vector<std::size_t>> sort_xform_LetExpr(LetExpr const& let, DecideFcn const& decide) {
   Declarations const& declarations = let.declarations();
-  DependencyGraph const graph = make_dependency_graph(declarations);
+  DependencyGraph const graph = make_dependency_graph(declarations, decide);
   std::vector<std::size_t> order;
   try {
     boost::topological_sort(graph, std::back_inserter(order));
