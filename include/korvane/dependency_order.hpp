@@ -9,6 +9,8 @@ namespace korvane::compiler::core {
 
 /// The let with each declaration after those it uses, and for each position the declaration's former
 /// index. Raises DuplicateIdentifiersInLet, or CyclicDependencyInLetDeclarations with a frame at each name.
+/// Here every branch of a conditional counts; translation leaves out those that a condition of literals
+/// rules out.
 KORVANE_API std::pair<LetExpr, std::vector<std::size_t>> sort_xform_LetExpr(LetExpr const& let);
 
 /// The function's declarations, with its outputs and then its assertions as the items.
