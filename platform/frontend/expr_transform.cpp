@@ -1,7 +1,6 @@
 #include "platform/frontend/expr_transform.hpp"
 
 #include "platform/brf/stack_headroom.hpp"
-#include "platform/frontend/children.hpp"
 
 namespace korvane::compiler::core {
 
@@ -10,7 +9,12 @@ Expr ExprTransformVisitor::process(Expr const& expr) {
   brf::check_stack_headroom();
   if (auto replaced = replacement(expr)) return std::move(*replaced);
   LetDeclNameStack::Scope const scope(letNames_, expr);
-  return map_children(expr, [this](Expr const& child) { return process(child); });
+  if (!decide_ || !expr.is<IfExpr>())
+    return map_children(expr, [this](Expr const& child) { return process(child); });
+  boost::container::small_vector<Expr const*, 8> kept;
+  for_each_kept_child(expr, decide_, [&](Expr const& child) { kept.push_back(&child); });
+  return map_children(
+      expr, [&](Expr const& child) { return std::ranges::count(kept, &child) ? process(child) : child; });
 }
 
 bool ExprTransformVisitor::isLetBound(Expr const& expr) const {

@@ -1,14 +1,17 @@
 // The walk that rebuilds an expression with some of its references replaced.
 #pragma once
 
+#include "platform/frontend/children.hpp"
 #include "platform/frontend/let_names.hpp"
 
 namespace korvane::compiler::core {
 
 /// Each operator gives the replacement of a node, which is not transformed any further, or none to keep
 /// the node and transform what is below it. A name that a let binds is always kept, and no operator sees it.
+/// So is a branch that `decide` rules out.
 class ExprTransformVisitor {
  public:
+  explicit ExprTransformVisitor(DecideFcn decide = {}) : decide_(std::move(decide)) {}
   virtual ~ExprTransformVisitor() = default;
 
   /// The transformed expression: the same node where nothing was replaced.
@@ -25,6 +28,7 @@ class ExprTransformVisitor {
  private:
   boost::optional<Expr> replacement(Expr const& expr);
 
+  DecideFcn decide_;
   LetDeclNameStack letNames_;
 };
 

@@ -14,8 +14,10 @@ LRScalars as_list(boost::optional<LRScalar> const& found) { return found ? LRSca
 class ToFullPath final : public ExprTransformVisitor {
  public:
   ToFullPath(ResolveVariableFcn const& resolveVariable, ResolveValueRefFcn const& resolveValueRef,
-             ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath)
-      : resolveVariable_(resolveVariable),
+             ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath,
+             DecideFcn const& decide)
+      : ExprTransformVisitor(decide),
+        resolveVariable_(resolveVariable),
         resolveValueRef_(resolveValueRef),
         resolveOutput_(resolveOutput),
         componentPath_(componentPath) {}
@@ -71,9 +73,9 @@ class ToFullPath final : public ExprTransformVisitor {
 }  // namespace
 
 Expr to_full_path(ResolveVariableFcn const& resolveVariable, ResolveValueRefFcn const& resolveValueRef,
-                  ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath,
-                  Expr const& expr) {
-  return ToFullPath(resolveVariable, resolveValueRef, resolveOutput, componentPath).process(expr);
+                  ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath, Expr const& expr,
+                  DecideFcn const& decide) {
+  return ToFullPath(resolveVariable, resolveValueRef, resolveOutput, componentPath, decide).process(expr);
 }
 
 Expr to_full_path(ResolveValueRefFcn const& resolve, InstancePath const& componentPath, Expr const& expr) {

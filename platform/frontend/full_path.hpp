@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/brf/positive.hpp"
-#include "platform/frontend/expr.hpp"
+#include "platform/frontend/children.hpp"
 #include "platform/frontend/lookup_result.hpp"
 
 namespace korvane::compiler::core {
@@ -24,9 +24,11 @@ using ResolveOutputFcn = std::function<boost::optional<LRScalar>(brf::Positive<u
 /// rewritten too. Left as they are, but for their subscripts and arguments: a name that a let binds or whose
 /// first identifier it binds, a call with named arguments, and whatever resolves to nothing.
 ///
-/// Raises a located PathIndexNotLiteral for a name like "pipes(n).d", whose path depends on a value.
+/// Raises a located PathIndexNotLiteral for a name like "pipes(n).d", whose path depends on a value. A branch
+/// that `decide` rules out is left as it is.
 Expr to_full_path(ResolveVariableFcn const& resolveVariable, ResolveValueRefFcn const& resolveValueRef,
-                  ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath, Expr const& expr);
+                  ResolveOutputFcn const& resolveOutput, InstancePath const& componentPath, Expr const& expr,
+                  DecideFcn const& decide = {});
 
 /// The same, with every name resolved as a value reference, and no output resolved.
 Expr to_full_path(ResolveValueRefFcn const& resolve, InstancePath const& componentPath, Expr const& expr);

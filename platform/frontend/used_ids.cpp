@@ -23,17 +23,18 @@ UsedIds::UsedIds(Expr const& expr, DecideFcn const& decide) {
   add_free_names(expr, decide, bound, *this);
 }
 
-UsedLetDecls::UsedLetDecls(Declarations declarations) : declarations_(std::move(declarations)) {
+UsedLetDecls::UsedLetDecls(Declarations declarations, DecideFcn decide)
+    : declarations_(std::move(declarations)), decide_(std::move(decide)) {
   uses_.reserve(declarations_.size());
   for (std::size_t index = 0; index < declarations_.size(); ++index) {
     opt_ident_vector_handler(declarations_[index].idents(),
                              [&](Ident const& ident, std::size_t) { declarers_.emplace(ident.id(), index); });
-    uses_.emplace_back(declarations_[index].value());
+    uses_.emplace_back(declarations_[index].value(), decide_);
   }
 }
 
 Declarations UsedLetDecls::operator()(Expr const& expr) const {
-  UsedIds seen(expr);
+  UsedIds seen(expr, decide_);
   std::vector<brf::HcId> toFollow(seen.begin(), seen.end());
   std::set<std::size_t> needed;
   while (!toFollow.empty()) {

@@ -18,10 +18,10 @@ class UsedIds : public boost::unordered_set<brf::HcId, brf::Hash> {
   explicit UsedIds(Expr const& expr, DecideFcn const& decide = {});
 };
 
-/// Picks from a let's declarations those that an expression needs.
+/// Picks from a let's declarations those that an expression needs, where the uses are those of UsedIds.
 class UsedLetDecls {
  public:
-  explicit UsedLetDecls(Declarations declarations);
+  explicit UsedLetDecls(Declarations declarations, DecideFcn decide = {});
 
   /// Those that declare a name it uses, directly or through others, in their original order. So the result is
   /// empty exactly when the let would capture nothing of `expr`. Declarations not needed cost no time.
@@ -29,6 +29,7 @@ class UsedLetDecls {
 
  private:
   Declarations declarations_;
+  DecideFcn decide_;
   boost::unordered_multimap<brf::HcId, std::size_t, brf::Hash> declarers_;
   std::vector<UsedIds> uses_;  // of each declaration
 };

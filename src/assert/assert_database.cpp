@@ -24,6 +24,10 @@ class AssertDatabaseData {
   void set(UniquePath const& path, data2::core::Value const& value,
            boost::optional<std::u16string> description);
 
+  /// As translation decides a condition of literals; none for any other, and for one that does not
+  /// evaluate to a scalar, whose failure is the predicate's.
+  boost::optional<bool> decide(Expr const& condition) const;
+
  private:
   struct Known {
     data2::core::Value value;
@@ -94,14 +98,29 @@ bool AssertDatabaseData::testedBefore(std::size_t i, std::size_t j) const {
   return order == brf::Ordering::Equal ? i < j : order == brf::Ordering::Less;
 }
 
+namespace {
+
+/// The logical elements of a predicate's value.
+lang::core::Array<bool> truth_of(EvaluatedExpr const& evaluated) {
+  data2::core::Value const number =
+      convert(evaluated.get<data2::core::Value>(), {}, data2::core::linear_affine::Id::Affine);
+  return convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
+}
+
+}  // namespace
+
+boost::optional<bool> AssertDatabaseData::decide(Expr const& condition) const {
+  if (!compiler_eval(condition)) return boost::none;
+  auto const outcome = brf::attempt([&] { return truth_of(evaluator_(condition)); });
+  if (!outcome || !outcome->size().isScalar()) return boost::none;
+  return outcome->elements().front();
+}
+
 bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
   using data2::core::Value;
   using ActionType = EqnAssertion::ActionType;
 
-  Value const number =
-      convert(evaluator_(assertion.predicate).get<Value>(), {}, data2::core::linear_affine::Id::Affine);
-  auto const outcome =
-      convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
+  auto const outcome = truth_of(evaluator_(assertion.predicate));
   auto const& action = assertion.action;
   auto const kind =
       action ? EqnAssertion::toActionType(evaluator_(*action).get<Value>(), {}) : ActionType::Error;
@@ -138,8 +157,10 @@ void AssertDatabase::add(VFDeclaratives const& declaratives, InstancePath const&
                          boost::optional<std::u16string> const& description) {
   auto const data = data_;  // a callback may drop this handle
   auto const owner = std::make_shared<AssertOwner const>(AssertOwner{path, description, ranges});
-  for (FlatAssertion const& assertion : flatten_assertions(declaratives)) {
-    if (auto entry = brf::attempt([&] { return resolve_assertion(assertion, owner, lookup); })) {
+  // What a branch that translation drops names is never waited for.
+  DecideFcn const decide = [&](Expr const& condition) { return data->decide(condition); };
+  for (FlatAssertion const& assertion : flatten_assertions(declaratives, decide)) {
+    if (auto entry = brf::attempt([&] { return resolve_assertion(assertion, owner, lookup, decide); })) {
       data->add(*std::move(entry));
     }
   }

@@ -55,7 +55,7 @@ std::vector<ValueRef> collect_message_valuerefs(EqnAssertion::Message const& mes
 }  // namespace
 
 AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
-                              AssertDatabase::LookupFcn const& lookup) {
+                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide) {
   AssertEntry entry{assertion, owner};
   ResolveValueRefFcn const value_ref = [&](ValueRef const& reference) {
     return resolve_assertion_valueref(entry, lookup, reference);
@@ -65,7 +65,7 @@ AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<As
   };
   ResolveOutputFcn const no_output = [](auto const&...) { return boost::none; };
   auto const rewrite = [&](Expr const& expr) {
-    return to_full_path(variable, value_ref, no_output, owner->path, expr);
+    return to_full_path(variable, value_ref, no_output, owner->path, expr, decide);
   };
 
   entry.assertion.action = assertion.action.map(rewrite);

@@ -35,9 +35,9 @@ struct AssertEntry {
   boost::unordered_map<ReferenceKey, UniquePath, brf::Hash> references = {};
 };
 
-/// The entry of an assertion, with every path that it names pending. Raises InvalidFunctionOrValue for a
-/// reference to which `lookup` answers none.
+/// The entry of an assertion, with every path that it names pending, but in a branch that `decide` rules out.
+/// Raises InvalidFunctionOrValue for a reference to which `lookup` answers none.
 AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
-                              AssertDatabase::LookupFcn const& lookup);
+                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide);
 
 }  // namespace korvane::compiler::core

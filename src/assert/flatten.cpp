@@ -20,8 +20,9 @@ Expr guarded(Guard const& guard, Expr const& predicate) {
 
 class AssertionCollector {
  public:
-  AssertionCollector(std::vector<FlatAssertion>& out, Guard guard, std::size_t guards)
-      : out_(out), guard_(std::move(guard)), guards_(guards) {}
+  AssertionCollector(std::vector<FlatAssertion>& out, DecideFcn const& decide, Guard guard,
+                     std::size_t guards)
+      : out_(out), decide_(decide), guard_(std::move(guard)), guards_(guards) {}
 
   void collect(VFDeclaratives const& declaratives) const {
     brf::check_stack_headroom();
@@ -68,12 +69,12 @@ class AssertionCollector {
   /// Collects from a branch, and becomes the collector of the branches after it.
   template <class Body>
   void collectBranch(Expr const& condition, Body const& body) {
-    AssertionCollector(out_, guarded(guard_, negated(condition)), ++guards_).collect(body);
+    AssertionCollector(out_, decide_, guarded(guard_, negated(condition)), ++guards_).collect(body);
     guard_ = guarded(guard_, condition);
   }
 
   void collect(LetExpr const& let) const {
-    UsedLetDecls const declarations_used_by(let.declarations());
+    UsedLetDecls const declarations_used_by(let.declarations(), decide_);
 
     // The guard was written outside the let, and must stay there if the let hides one of its names.
     // One beyond the limit will never be used, and is not worth searching.
@@ -82,7 +83,7 @@ class AssertionCollector {
     Guard const outside = captures_guard ? guard_ : boost::none;
 
     std::vector<FlatAssertion> inner;
-    AssertionCollector(inner, inside, guards_).collect(let.eqnItems());
+    AssertionCollector(inner, decide_, inside, guards_).collect(let.eqnItems());
     auto const in_let = [&](Expr const& expr) -> Expr {
       return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
     };
@@ -96,15 +97,16 @@ class AssertionCollector {
   }
 
   std::vector<FlatAssertion>& out_;
+  DecideFcn const& decide_;
   Guard guard_;
   std::size_t guards_;  // the conditions passed on the way here
 };
 
 }  // namespace
 
-std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives) {
+std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives, DecideFcn const& decide) {
   std::vector<FlatAssertion> assertions;
-  AssertionCollector(assertions, boost::none, 0).collect(declaratives);
+  AssertionCollector(assertions, decide, boost::none, 0).collect(declaratives);
   return assertions;
 }
 

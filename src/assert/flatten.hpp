@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/frontend/children.hpp"
 #include "platform/frontend/declaratives.hpp"
 
 namespace korvane::compiler::core {
@@ -23,7 +24,10 @@ struct FlatAssertion {
   std::vector<brf::HcId> letNames = {};
 };
 
-/// In source order, those among the equations before those of conditional sections. Evaluates nothing.
-std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives);
+/// In source order, those among the equations before those of conditional sections. Evaluates nothing but
+/// what `decide` does: a let around an assertion keeps the declarations that its predicate uses, in the
+/// branches that `decide` does not rule out.
+std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives,
+                                              DecideFcn const& decide = {});
 
 }  // namespace korvane::compiler::core

@@ -67,6 +67,9 @@ TEST_F(ModelAssertions, FailAmongTheEquations) {
       {"assert(p < {1, 'km'}, 'no')", "{1, 'mi'}", "{999, 'm'}"},
       {"assert(p > {300, 'K'}, 'no')", "{26, 'degC'}", "{27, 'degC'}"},
       {"assert(value(p, 'cm') > two, 'no')", "{19, 'mm'}", "{1, 'in'}"},
+      {"assert(if 3 < 2 then x > 0 else p > 0 end, 'no')", "0", "1"},
+      {"let a = if 1 > 2 then x else 1 end in assert(p > a, 'no') end", "1", "2"},
+      {"let c = x in assert(if 2 > 1 then p > 1 else c > 0 end, 'no') end", "1", "2"},
   };
   for (auto const& row : cases) {
     SCOPED_TRACE(row.equations);
