@@ -65,7 +65,9 @@ TranslatedExpr TranslateVisitor::operator()(NativeFunctionCall const& call) cons
   for (auto& [name, value] : named.edit()) {
     if (info.requiredConstants().count(name)) fold(env, value, call.location(), warnings);
   }
-  return warnings.aroundEach(env.translateFunctionCall(call.path(), positional, named));
+  Outputs outputs = env.translateFunctionCall(call.path(), positional, named);
+  warnings.keepIn(outputs);
+  return outputs;
 }
 
 TranslatedExpr TranslateVisitor::operator()(MRVIndex const& index) const {

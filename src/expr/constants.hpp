@@ -23,20 +23,20 @@ class HeldWarnings {
   kel::core::Expression around(kel::core::Expression const& expression) const {
     return empty() ? expression : kel::core::Assertion(expression, asserts_);
   }
-  TypedExpression around(TypedExpression value) const {
-    return empty() ? value : TypedExpression(value.type(), around(value.expr()));
+
+  /// Makes each value warn of them.
+  void keepIn(TypedExpression& value) const {
+    if (!empty()) value = TypedExpression(value.type(), around(value.expr()));
   }
-  template <class Values>
-  Values aroundEach(Values values) const {
-    if (empty()) return values;
+  void keepIn(Outputs& values) const {
+    if (empty()) return;
+    for (TypedExpression& value : values.edit()) keepIn(value);
+  }
+  void keepIn(OptionalOutputs& values) const {
+    if (empty()) return;
     for (auto& value : values.edit()) {
-      if constexpr (std::same_as<Values, OptionalOutputs>) {
-        value = value.map([this](TypedExpression const& present) { return around(present); });
-      } else {
-        value = around(value);
-      }
+      if (value) keepIn(*value);
     }
-    return values;
   }
 
  private:

@@ -36,8 +36,10 @@ struct HostCall {
     if (results.size() < nOut) throw tooFewReturns(results.size());
 
     // A typed expression is always an array, also where the host answers with a scalar.
-    return warnings.aroundEach(outputs(brf::transformed(results, lang::core::value_type),
-                                       [&](std::size_t k) { return lang::core::to_array(results[k]); }));
+    auto values = outputs(brf::transformed(results, lang::core::value_type),
+                          [&](std::size_t k) { return lang::core::to_array(results[k]); });
+    warnings.keepIn(values);
+    return values;
   }
 
   OptionalOutputs translate(ExecutionMode mode) const {

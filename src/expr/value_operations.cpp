@@ -93,7 +93,9 @@ TranslatedExpr TranslateVisitor::operator()(OpExpr const& op) const {
   if (operands.empty()) throw lang::core::InvalidExpressions1();
   auto const warnings =
       foldRequiredConstants(operands, data2::kel::OpRequiredConstants()(id, operands.size()), op.location());
-  return make_translated_expr(warnings.around(ctx_.env.translator().opTranslator()(id, operands)));
+  TypedExpression result = ctx_.env.translator().opTranslator()(id, operands);
+  warnings.keepIn(result);
+  return make_translated_expr(std::move(result));
 }
 
 TranslatedExpr TranslateVisitor::operator()(TransitionExpr const& transition) const {
