@@ -24,7 +24,7 @@ class AssertDatabaseData;
 /// Only a scalar predicate that is false, with the action "error", fails. An assertion that names no
 /// model value is never tested, and one that cannot be resolved or evaluated is passed over; only
 /// std::bad_alloc and NestingTooDeep are raised from there, and the failure of an assertion inside a
-/// function that the predicate or the action calls, as a brf::PreFormattedMessageException.
+/// function that the predicate or the action calls, as a kel::core::FailedAssertion.
 ///
 /// Copies share one database, which is for one thread at a time.
 class KORVANE_API AssertDatabase {

@@ -18,6 +18,7 @@ KORVANE_API LetExpr translate_function_to_let(VFKVNFunction const& function);
 
 /// The function with its declarations in dependency order, followed by its assertions. Raises
 /// DuplicateIdentifiersInFunction or CyclicDependencyInFunction, with a last frame at the function's name.
+/// Every branch counts here too.
 KORVANE_API VFKVNFunction sort_function(VFKVNFunction const& function);
 
 }  // namespace korvane::compiler::core

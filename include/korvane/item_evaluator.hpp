@@ -34,7 +34,8 @@ class KORVANE_API ItemEvaluator {
   Results operator()(ComponentModel const& model, PathFilter const& pathFilter) const;
 
   /// A translator that finds a full path in `results`, or else asks `evaluateReference`. It keeps in
-  /// `cache` the calls that have no free local name and no `end`. All three arguments must outlive it.
+  /// `cache` the calls that have no free local name and no `end`, in their arguments or in the body of a
+  /// function that they call. All three arguments must outlive it.
   ExprTranslator makeXlator(Results& results, MRVCache& cache, LookupUniquePathFcn& evaluateReference) const;
 
   /// The value of a result, which for a record is its field "value". Raises InvalidFieldValueArray for a

@@ -146,8 +146,7 @@ class Evaluation {
   [[gnu::noinline]] void report(AssertReport const& failure, Expression const& predicate) const {
     std::u16string const text = failure.msg.string().empty() ? u"Assertion failed." : failure.msg.string();
     if (failure.type != lang::core::AssertType::Warning) {
-      throw brf::PreFormattedMessageException(failure.id, text,
-                                              frames_of(predicate, callbacks_.noteMapper()));
+      throw FailedAssertion(failure.id, text, frames_of(predicate, callbacks_.noteMapper()));
     }
     callbacks_.warningFcn()(failure.id, text);
   }

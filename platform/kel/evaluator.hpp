@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <boost/function.hpp>
 #include <boost/optional/optional.hpp>
 
+#include "platform/brf/exception.hpp"
 #include "platform/kel/expression.hpp"
 
 namespace kel::core {
@@ -29,6 +31,14 @@ SymbolEvalFcn defaultSymbolEvalFcn();
 /// Writes one line to standard error.
 WarningHandleFcn defaultWarningHandleFcn();
 
+/// What a failed error assertion raises, and nothing else does.
+class FailedAssertion : public brf::PreFormattedMessageException {
+ public:
+  using PreFormattedMessageException::PreFormattedMessageException;
+
+  std::unique_ptr<brf::Exception> clone() const override { return std::make_unique<FailedAssertion>(*this); }
+};
+
 /// Starts with the default callbacks and without a note mapper, and keeps nothing between evaluations.
 class ExpressionEvaluator {
  public:
@@ -49,7 +59,7 @@ class ExpressionEvaluator {
   /// Evaluates operands in their order, and a shared node once. Of an assertion's predicate `guard | p`, it
   /// does not compute `p` when the guard holds.
   ///
-  /// A failed error assertion raises brf::PreFormattedMessageException with its id and text. A dynamic
+  /// A failed error assertion raises FailedAssertion with its id and text. A dynamic
   /// node without a value raises NoConstantValue, and operands that do not fit their node raise other
   /// messages, all without a frame.
   Constant evaluate(Expression const& expression) const;

@@ -131,7 +131,7 @@ void AssertDatabaseData::process(AssertEntry const& entry) const {
   // A failed assertion of a function that the predicate calls speaks for itself, as it does in a
   // parameter. Any other failure only means that the parameters do not decide the predicate.
   auto const failed = [&] { return fails(entry.assertion); };
-  if (!brf::attempt<brf::PreFormattedMessageException>(failed).value_or(false)) return;
+  if (!brf::attempt<kel::core::FailedAssertion>(failed).value_or(false)) return;
 
   EqnAssertion const& assertion = entry.assertion.assertion;
   AssertLocalServices const services{

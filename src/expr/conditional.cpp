@@ -5,6 +5,7 @@
 #include "expr/eqn_items.hpp"
 #include "expr/predicate.hpp"
 #include "messages/messages.hpp"
+#include "platform/brf/attempt.hpp"
 #include "platform/kel/tags.hpp"
 #include "translator/context.hpp"
 #include "translator/guard_limit.hpp"
@@ -84,6 +85,12 @@ boost::optional<bool> decided_condition(ExprTranslatorContext const& ctx,
   bool const holds =
       make_evaluator(ctx.env, warnings).evalWithError(predicate, expr_location(*known)).get<bool>();
   return boost::make_optional(warnings.empty(), holds);
+}
+
+DecideFcn condition_decider(ExprTranslatorContext const& ctx, ExprTranslatorService const& service) {
+  return [&ctx, &service](Expr const& condition) {
+    return brf::attempt([&] { return decided_condition(ctx, service, condition); }).value_or(boost::none);
+  };
 }
 
 TranslatedEqnItems translate_if_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,

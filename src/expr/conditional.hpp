@@ -2,6 +2,7 @@
 #pragma once
 
 #include "korvane/translate_service.hpp"
+#include "platform/frontend/children.hpp"
 
 namespace korvane::compiler::core {
 
@@ -19,6 +20,10 @@ using MergeBranchesFcn = std::function<MergedExpressions(TypedExpression const& 
 /// and evaluating it raises.
 boost::optional<bool> decided_condition(ExprTranslatorContext const& ctx,
                                         ExprTranslatorService const& service, Expr const& condition);
+
+/// `decided_condition` for a walk that must read what translation keeps. A condition that fails to be decided
+/// decides nothing there: translation reports it where it reads it.
+DecideFcn condition_decider(ExprTranslatorContext const& ctx, ExprTranslatorService const& service);
 
 /// One conditional element for each element of the branches, or their assertions, each guarded by its
 /// branch's condition. A branch that the front end rules out is never translated. Raises

@@ -1,6 +1,7 @@
 // What the value and the equation translation both do around the translation of one expression.
 #pragma once
 
+#include "expr/conditional.hpp"
 #include "expr/signal_error.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "translator/decoration.hpp"
@@ -17,7 +18,7 @@ TranslatedExpr guarded_visit(ExprTranslatorContext const& ctx, Expr const& expr,
   } catch (InvalidSignalEquation const& failure) {
     throw make_signal_connection_error(failure, expr, ctx);
   } catch (brf::AttributedException& failure) {
-    decorate_exception(failure, expr, ctx);
+    decorate_exception(failure, expr, ctx, condition_decider(ctx, value_translate_service()));
     throw;
   }
 }

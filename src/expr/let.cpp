@@ -30,10 +30,7 @@ ExprLookupSymbol bind_declaration(ExprTranslatorContext const& ctx, ExprTranslat
 
 TranslatedEqnItems translate_let_expr(ExprTranslatorContext const& ctx, ExprTranslatorService const& service,
                                       LetExpr const& let) {
-  auto const decide = [&](Expr const& condition) {
-    return decided_condition(ctx, service.operandService(), condition);
-  };
-  LetExpr const sorted = sort_xform_LetExpr(let, decide).first;
+  LetExpr const sorted = sort_xform_LetExpr(let, condition_decider(ctx, service.operandService())).first;
   ExprTranslatorContext inside = ctx;
   for (auto const& declaration : sorted.declarations()) {
     inside.lookupSymbol = bind_declaration(inside, service.operandService(), declaration);

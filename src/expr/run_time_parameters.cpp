@@ -19,7 +19,7 @@ bool reference_rtp(ExprTranslatorContext const& ctx, ExprTranslatorService const
   if (!expr.holdsPath() && !scope.anyBindingFlag()) return false;
   bool found = false;
   VariableVisitFcns visit;
-  visit.decide = [&](Expr const& condition) { return decided_condition(ctx, service, condition); };
+  visit.decide = condition_decider(ctx, service);
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
     found |= variable.leadingPath().empty() ? scope.bindingFlag(variable.id().id())
                                             : scope.bindingFlag(to_pathtailpair_checked(variable).first);

@@ -1,8 +1,6 @@
 #include "translator/decoration.hpp"
 
-#include "expr/conditional.hpp"
 #include "messages/messages.hpp"
-#include "platform/brf/attempt.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/frontend/to_string.hpp"
 #include "platform/frontend/visit_variables.hpp"
@@ -24,15 +22,10 @@ void add_identifier_type_csl_note(Notes& notes, Variable const& variable) {
   if (!notes.find(variable)) notes.insert(variable, make_exe<msg::IdentifierTypeCSL>({}, Expr(variable)));
 }
 
-Notes notes_on_identifiers(Expr const& expr, ExprTranslatorContext const& ctx) {
+Notes notes_on_identifiers(Expr const& expr, ExprTranslatorContext const& ctx, DecideFcn const& decide) {
   Notes notes;
   VariableVisitFcns visit;
-  // The branches that translation drops name nothing that it looked up. A condition that fails to
-  // decide may be the failure itself; then every branch is noted.
-  visit.decide = [&](Expr const& condition) {
-    auto const decide = [&] { return decided_condition(ctx, value_translate_service(), condition); };
-    return brf::attempt(decide).value_or(boost::none);
-  };
+  visit.decide = decide;
   visit.variable = [&](Variable const& variable, VariableRecursion const& recurse) {
     if (variable.leadingPath().empty()) {
       add_identifier_type_note(notes, variable, ctx.lookupSymbol.lookup(variable.id()));
@@ -65,11 +58,11 @@ Notes notes_on_identifiers(Expr const& expr, ExprTranslatorContext const& ctx) {
 
 }  // namespace
 
-void decorate_exception(brf::AttributedException& failure, Expr const& expr,
-                        ExprTranslatorContext const& ctx) {
+void decorate_exception(brf::AttributedException& failure, Expr const& expr, ExprTranslatorContext const& ctx,
+                        DecideFcn const& decide) {
   if (!failure.stack().empty() || dynamic_cast<brf::NestingTooDeep const*>(&failure)) return;
   attach_stack_frame(failure, expr_location(expr));
-  for (auto const& [variable, note] : notes_on_identifiers(expr, ctx)) failure.addCause(note);
+  for (auto const& [variable, note] : notes_on_identifiers(expr, ctx, decide)) failure.addCause(note);
 }
 
 }  // namespace korvane::compiler::core

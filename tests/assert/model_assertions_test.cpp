@@ -98,6 +98,15 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
     };
     expect_failure(model, "-1", row.right, "UserMessage \"not positive\" @2:0");
   }
+
+  compiler.functions.declareHost("h.f");
+  compiler.host.evaluationFcn = [](auto const&, auto const&) -> lang::core::Constant {
+    throw brf::PreFormattedMessageException(brf::MessageId("test:host:Broken"), u"The host broke.");
+  };
+  auto const host = [&](std::string const& p) {
+    return component("m").parameter("p", p).equations("assert(h.f(p) > 0, 'x'); assert(p > 0, 'next')");
+  };
+  expect_failure(host, "0", "1", "UserMessage \"next\" @2:0 in m");
 }
 
 TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
@@ -175,9 +184,12 @@ TEST_F(ModelAssertions, AMessageShowsTheDescriptionsOfParameters) {
   for (std::string const hidden : {"let low = 3 in assert(low < high) end",
                                    "if low > 0 then let low = 3 in assert(low < high) end end"}) {
     auto const hiding = [&](std::string const& high) {
-      return component("m").parameter("low", "1", "Lower bound").parameter("high", high).equations(hidden);
+      return component("m")
+          .parameter("low", "1", "Lower bound")
+          .parameter("high", high, "Upper bound")
+          .equations(hidden);
     };
-    expect_failure(hiding, "2", "4", "Less \"low must be below high.\" @3:0 in m");
+    expect_failure(hiding, "2", "4", "Less \"low must be below Upper bound.\" @3:0 in m");
   }
 }
 

@@ -144,6 +144,14 @@ TEST_F(EquationAssertions, AWarningOfWhatTranslationComputesComesAtEvaluation) {
   }
 }
 
+TEST_F(EquationAssertions, AFailureOfAConditionKnownBeforeSimulationComesWhereItIsEvaluated) {
+  compiler.functions.define("fatal", {"a"}, "let y = a in y; assert(a < 5, 'too large') end");
+  std::string const failure = "UserMessage \"too large\"";
+  expect_at("x == (if fatal(9) > 0 then x else 0 end)", {{{{"x", "0"}}, failure}});
+  expect_at("x == (if c then x else (if fatal(9) > 0 then 1 else 2 end) end)",
+            {{{{"x", "0"}, {"c", "true"}}, "0"}, {{{"x", "0"}, {"c", "false"}}, failure}});
+}
+
 TEST_F(EquationAssertions, AGuardUsedTwiceIsTransformed) {
   define("yes", "true");
   showTransform();

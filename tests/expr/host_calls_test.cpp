@@ -78,6 +78,7 @@ TEST_F(HostCalls, ConstantArgumentsAreEvaluatedAtOnce) {
   expect_outcomes({{"stats.of()", "0"},
                    {"stats.of(stats.of(row), 1)", "61"},
                    {"let [~, n] = stats.of(row) in n end", "3"},
+                   {"let a = stats.of(1, ignored = if 'x' then 1 else 2 end) in a end", "1"},
                    {"let [s, n, ~] = stats.of(row) in s / n end", "20"},
                    {"let [~, ~, t] = stats.of(row) in 1 end", "UnsupportedTypeFromHostcalc(3) @1:5"}});
 }

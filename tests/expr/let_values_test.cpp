@@ -6,19 +6,22 @@ namespace {
 class LetValues : public ValueTranslation {};
 
 TEST_F(LetValues, DeclarationsAreVisibleInAnyOrderAndOnlyInside) {
-  expect_outcomes({{"let b = a + 1; a = 2 in a; b end", "2; 3"},
-                   {"let in two end", "2"},
-                   {"(let two = 5 in two end) * two", "10"},
-                   {"let y = two; two = 5 in y end", "5"},
-                   {"let a = 1 in (let a = 2 in a end) + a end", "3"},
-                   {"let a = let a = 4 in a end in a end", "4"},
-                   {"let r = row in r(end) end", "30"},
-                   {"let z = if 2 < 1 then y else 1 end; y = z in y end", "1"},
-                   {"let a = if true then 1 else a end in a end", "1"},
-                   {"let a = if x > 0 then 1 else a end in a end", "CyclicDependencyInLetDeclarations(a) @1:5"},
-                   {"(let a = 1 in a end) + a", "InvalidFunctionOrValue(a) @1:24"},
-                   {"let unused = nope in 1 end", "InvalidFunctionOrValue(nope) @1:14"},
-                   {"let a = nope; a = 2 in a end", "DuplicateIdentifiersInLet(a) @1:15"}});
+  expect_outcomes(
+      {{"let b = a + 1; a = 2 in a; b end", "2; 3"},
+       {"let in two end", "2"},
+       {"(let two = 5 in two end) * two", "10"},
+       {"let y = two; two = 5 in y end", "5"},
+       {"let a = 1 in (let a = 2 in a end) + a end", "3"},
+       {"let a = let a = 4 in a end in a end", "4"},
+       {"let r = row in r(end) end", "30"},
+       {"let z = if 2 < 1 then y else 1 end; y = z in y end", "1"},
+       {"let a = if true then 1 else a end in a end", "1"},
+       {"let a = if x > 0 then 1 else a end in a end", "CyclicDependencyInLetDeclarations(a) @1:5"},
+       {"let a = if 'x' then a else 2 end in a end", "CyclicDependencyInLetDeclarations(a) @1:5"},
+       {"let a = if 'x' then 1 else 2 end; a = 3 in a end", "DuplicateIdentifiersInLet(a) @1:35"},
+       {"(let a = 1 in a end) + a", "InvalidFunctionOrValue(a) @1:24"},
+       {"let unused = nope in 1 end", "InvalidFunctionOrValue(nope) @1:14"},
+       {"let a = nope; a = 2 in a end", "DuplicateIdentifiersInLet(a) @1:15"}});
 }
 
 TEST_F(LetValues, AListOfNamesTakesTheValuesByPosition) {
