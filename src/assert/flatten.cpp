@@ -87,11 +87,13 @@ class AssertionCollector {
     auto const in_let = [&](Expr const& expr) -> Expr {
       return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
     };
+    std::vector<brf::HcId> declared;
+    for (IdListValuePair const& declaration : let.declarations()) {
+      opt_ident_vector_handler(declaration.idents(),
+                               [&](Ident const& name, std::size_t) { declared.push_back(name.id()); });
+    }
     for (auto& [predicate, assertion, action, names] : inner) {
-      for (IdListValuePair const& declaration : let.declarations()) {
-        opt_ident_vector_handler(declaration.idents(),
-                                 [&](Ident const& name, std::size_t) { names.push_back(name.id()); });
-      }
+      names.insert(names.end(), declared.begin(), declared.end());
       out_.push_back({guarded(outside, in_let(predicate)), assertion, action.map(in_let), std::move(names)});
     }
   }
