@@ -83,11 +83,12 @@ class SelfContainedCalls {
   /// A function that cannot be loaded counts as reading it: its call is translated anew, and fails there.
   bool bodyReadsEnd(FunctionKey const& function) {
     auto const [known, added] = bodies_.emplace(function, false);  // what a recursive call finds
-    if (!added) return known->second;
-    bool const reads = brf::attempt([&] {
-                         return readsEnd(Expr(translate_function_to_let(load(function))));
-                       }).value_or(true);
-    return bodies_[function] = reads;
+    bool& reads = known->second;  // an element stays where it is while the map grows
+    if (!added) return reads;
+    reads = brf::attempt([&] {
+              return readsEnd(Expr(translate_function_to_let(load(function))));
+            }).value_or(true);
+    return reads;
   }
 
   VFKVNFunction load(FunctionKey const& function) const {
