@@ -38,6 +38,8 @@ class AssertDatabaseData {
   boost::optional<std::u16string> describeReference(AssertEntry const& entry,
                                                     ValueRef const& reference) const;
   bool testedBefore(std::size_t i, std::size_t j) const;
+  /// None where the action cannot be evaluated.
+  boost::optional<EqnAssertion::ActionType> actionOf(FlatAssertion const& assertion) const;
   bool fails(FlatAssertion const& assertion) const;
   void process(AssertEntry const& entry) const;
 
@@ -116,15 +118,21 @@ boost::optional<bool> AssertDatabaseData::decide(Expr const& condition) const {
   return outcome->elements().front();
 }
 
-bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
-  using data2::core::Value;
-  using ActionType = EqnAssertion::ActionType;
+boost::optional<EqnAssertion::ActionType> AssertDatabaseData::actionOf(FlatAssertion const& assertion) const {
+  if (!assertion.action) return EqnAssertion::ActionType::Error;
+  return brf::attempt<kel::core::FailedAssertion>([&] {
+    return EqnAssertion::toActionType(evaluator_(*assertion.action).get<data2::core::Value>(), {});
+  });
+}
 
+bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
+  using ActionType = EqnAssertion::ActionType;
+  // As in translation, an assertion that checks nothing calls nothing. Where the action is unknown, the
+  // functions that the predicate calls still check their own assertions.
+  auto const kind = actionOf(assertion);
+  if (kind == ActionType::None) return false;
   auto const outcome = truth_of(evaluator_(assertion.predicate));
-  auto const& action = assertion.action;
-  auto const kind =
-      action ? EqnAssertion::toActionType(evaluator_(*action).get<Value>(), {}) : ActionType::Error;
-  return outcome.size().isScalar() && !outcome.elements().front() && kind == ActionType::Error;
+  return kind == ActionType::Error && outcome.size().isScalar() && !outcome.elements().front();
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {

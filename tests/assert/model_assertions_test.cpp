@@ -90,7 +90,8 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
     char const *equations, *right;
   } const cases[] = {{"assert(checked(p) < 10)", "1"},
                      {"assert(checked(p) > 10, 'small')", "20"},
-                     {"if p < 5 then assert(checked(p - 1) > -9) end", "5"}};
+                     {"if p < 5 then assert(checked(p - 1) > -9) end", "5"},
+                     {"assert(checked(p) < 0, 'unknown action', action = time)", "1"}};
   for (auto const& row : cases) {
     SCOPED_TRACE(row.equations);
     auto const model = [&](std::string const& p) {
@@ -107,6 +108,44 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
     return component("m").parameter("p", p).equations("assert(h.f(p) > 0, 'x'); assert(p > 0, 'next')");
   };
   expect_failure(host, "0", "1", "UserMessage \"next\" @2:0 in m");
+}
+
+TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOutWhateverWrapsIt) {
+  compiler.functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
+  compiler.functions.define("act", {"a"}, "let r = a in r; assert(a < 0, 'act', action = chn(a) - 1) end");
+  compiler.functions.declareHost("stats.of");
+  compiler.host.evaluationFcn = [](auto const&, lang::core::Constants const& arguments) {
+    return lang::core::Constant(lang::core::Tuple({arguments.back()}));
+  };
+  std::string const chn = " <- UserMessage \"chn\" @";
+  std::string const host = "HCFcnRequireConstantInput(stats.of, 1) @2:";
+  struct {
+    char const* call;
+    std::string asParameter, asAssertion;
+  } const cases[] = {
+      {"act(p)", "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:1 in m" + chn + "1:0",
+       "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:8" + chn + "1:0"},
+      {"stats.of(chn(p))", host + "1 in m" + chn + "2:0", host + "8" + chn + "2:0"}};
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.call);
+    auto const model = component("m").parameter("p", "2");
+    EXPECT_EQ(failure(ComponentBuilder(model).parameter("q", row.call)), row.asParameter);
+    EXPECT_EQ(failure(ComponentBuilder(model).equations("assert(" + std::string(row.call) + " > 0, 'outer')")),
+              row.asAssertion);
+  }
+}
+
+TEST_F(ModelAssertions, AnAssertionWhoseActionIsNoneCallsNothing) {
+  compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
+  for (std::string const assertion : {"assert(checked(p) > -9, 'x', action = 0)",
+                                      "assert(checked(p) > -9, 'x', action = zero)"}) {
+    SCOPED_TRACE(assertion);
+    auto const model = [&](std::string const& q) {
+      return component("m").parameter("p", "-1").parameter("zero", "0").parameter("q", q).equations(
+          assertion + "; assert(q > 0, 'next')");
+    };
+    expect_failure(model, "0", "1", "UserMessage \"next\" @4:0 in m");
+  }
 }
 
 TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
