@@ -57,38 +57,70 @@ Expr evaluate_init_value(Expr const& initValue, ExprTranslator const& translator
 
 /// Which calls mean the same wherever they stand, as the keys of an MRVCache must: those that name no local
 /// name and read no `end` of a subscript around them, in their arguments or in the body of a language
-/// function that they call. Each function is looked through once.
+/// function that they call, through other functions too. Each function is looked through once.
 class SelfContainedCalls {
  public:
   explicit SelfContainedCalls(KVNFcnEnv const& functions) : functions_(functions) {}
 
-  bool operator()(Expr const& call) { return UsedIds(call).empty() && !readsEnd(call); }
+  bool operator()(Expr const& call) {
+    if (!UsedIds(call).empty()) return false;
+    Contents const own = contents_of(call);
+    return !own.readsEnd && std::none_of(own.calls.begin(), own.calls.end(),
+                                         [this](FunctionKey const& function) { return readsEnd(function); });
+  }
 
  private:
   using FunctionKey = std::pair<IdPath, boost::optional<brf::HcId>>;
 
-  bool readsEnd(Expr const& expr) {
-    brf::check_stack_headroom();
-    if (expr.is<EndIndex>()) return true;
-    if (auto const* call = expr.getIf<KorvaneFunctionCall>(); call && bodyReadsEnd({call->path(), {}}))
-      return true;
-    if (auto const* call = expr.getIf<KorvaneLocalFunctionCall>();
-        call && bodyReadsEnd({call->path(), call->fcnId()}))
-      return true;
-    bool found = false;
-    for_each_child(expr, [&](Expr const& child) { found = found || readsEnd(child); });
+  /// What an expression holds itself, without looking into the functions that it calls.
+  struct Contents {
+    bool readsEnd = false;
+    std::vector<FunctionKey> calls = {};
+  };
+
+  static Contents contents_of(Expr const& expr) {
+    Contents found;
+    gather(expr, found);
     return found;
   }
 
-  /// A function that cannot be loaded counts as reading it: its call is translated anew, and fails there.
-  bool bodyReadsEnd(FunctionKey const& function) {
-    auto const [known, added] = bodies_.emplace(function, false);  // what a recursive call finds
-    bool& reads = known->second;  // an element stays where it is while the map grows
-    if (!added) return reads;
-    reads = brf::attempt([&] {
-              return readsEnd(Expr(translate_function_to_let(load(function))));
-            }).value_or(true);
+  static void gather(Expr const& expr, Contents& found) {
+    brf::check_stack_headroom();
+    if (expr.is<EndIndex>()) found.readsEnd = true;
+    if (auto const* call = expr.getIf<KorvaneFunctionCall>()) found.calls.push_back({call->path(), {}});
+    if (auto const* call = expr.getIf<KorvaneLocalFunctionCall>())
+      found.calls.push_back({call->path(), call->fcnId()});
+    for_each_child(expr, [&](Expr const& child) { gather(child, found); });
+  }
+
+  /// Whether the function, or one that it reaches, reads `end`. Every function reached is looked at
+  /// before an answer is kept, so that the answer is exact for each function of a cycle too.
+  bool readsEnd(FunctionKey const& function) {
+    if (auto const known = answers_.find(function); known != answers_.end()) return known->second;
+    boost::unordered_set<FunctionKey, brf::Hash> reached{function};
+    std::vector<FunctionKey> unread{function};
+    bool reads = false;
+    while (!reads && !unread.empty()) {
+      Contents const& body = bodyOf(unread.back());
+      unread.pop_back();
+      reads = body.readsEnd;
+      for (FunctionKey const& callee : body.calls) {
+        if (reached.insert(callee).second) unread.push_back(callee);
+      }
+    }
+    answers_.emplace(function, reads);
     return reads;
+  }
+
+  /// A function that cannot be loaded counts as reading `end`: its call is translated anew, and fails there.
+  Contents const& bodyOf(FunctionKey const& function) {
+    auto const [known, added] = bodies_.try_emplace(function);
+    if (added) {
+      known->second = brf::attempt([&] {
+                        return contents_of(Expr(translate_function_to_let(load(function))));
+                      }).value_or(Contents{.readsEnd = true});
+    }
+    return known->second;  // an element stays where it is while the map grows
   }
 
   VFKVNFunction load(FunctionKey const& function) const {
@@ -97,7 +129,8 @@ class SelfContainedCalls {
   }
 
   KVNFcnEnv functions_;
-  boost::unordered_map<FunctionKey, bool, brf::Hash> bodies_;
+  boost::unordered_map<FunctionKey, Contents, brf::Hash> bodies_;
+  boost::unordered_map<FunctionKey, bool, brf::Hash> answers_;
 };
 
 /// The items under evaluation, each of which needs the next.

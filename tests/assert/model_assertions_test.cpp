@@ -122,27 +122,30 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOutWhateverWrapsIt) {
   struct {
     char const* call;
     std::string asParameter, asAssertion;
-  } const cases[] = {
-      {"act(p)", "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:1 in m" + chn + "1:0",
-       "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:8" + chn + "1:0"},
-      {"stats.of(chn(p))", host + "1 in m" + chn + "2:0", host + "8" + chn + "2:0"}};
+  } const cases[] = {{"act(p)", "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:1 in m" + chn + "1:0",
+                      "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:8" + chn + "1:0"},
+                     {"stats.of(chn(p))", host + "1 in m" + chn + "2:0", host + "8" + chn + "2:0"}};
   for (auto const& row : cases) {
     SCOPED_TRACE(row.call);
     auto const model = component("m").parameter("p", "2");
     EXPECT_EQ(failure(ComponentBuilder(model).parameter("q", row.call)), row.asParameter);
-    EXPECT_EQ(failure(ComponentBuilder(model).equations("assert(" + std::string(row.call) + " > 0, 'outer')")),
-              row.asAssertion);
+    EXPECT_EQ(
+        failure(ComponentBuilder(model).equations("assert(" + std::string(row.call) + " > 0, 'outer')")),
+        row.asAssertion);
   }
 }
 
 TEST_F(ModelAssertions, AnAssertionWhoseActionIsNoneCallsNothing) {
   compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
-  for (std::string const assertion : {"assert(checked(p) > -9, 'x', action = 0)",
-                                      "assert(checked(p) > -9, 'x', action = zero)"}) {
+  for (std::string const assertion :
+       {"assert(checked(p) > -9, 'x', action = 0)", "assert(checked(p) > -9, 'x', action = zero)"}) {
     SCOPED_TRACE(assertion);
     auto const model = [&](std::string const& q) {
-      return component("m").parameter("p", "-1").parameter("zero", "0").parameter("q", q).equations(
-          assertion + "; assert(q > 0, 'next')");
+      return component("m")
+          .parameter("p", "-1")
+          .parameter("zero", "0")
+          .parameter("q", q)
+          .equations(assertion + "; assert(q > 0, 'next')");
     };
     expect_failure(model, "0", "1", "UserMessage \"next\" @4:0 in m");
   }

@@ -235,6 +235,20 @@ TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
       });
 }
 
+TEST_F(ItemEvaluation, WhetherAFunctionReadsEndIsKnownExactlyAroundACycleOfCalls) {
+  // The cycle lies in a branch that translation drops.
+  compiler.functions.define("A", {}, "let lo = if false then B() else (end) end; hi = 1 in lo; hi end");
+  compiler.functions.define("B", {}, "let [p, q] = A() in p; q end");
+  auto const first_output = [&](std::string const& text) {
+    return Parameter(with_first_outputs(compiler.read(text)));
+  };
+  EXPECT_EQ(values(component("m")
+                       .item("c", first_output("let v = [5, 6, 7] in v(A()) end"))
+                       .item("a", first_output("let v = [5, 6, 7] in v(B()) end"))
+                       .item("b", first_output("let w = [1, 2, 3, 4, 9] in w(B()) end"))),
+            "m.a = 7; m.b = 9; m.c = 7");
+}
+
 TEST_F(ItemEvaluation, ItsTranslatorLooksInTheResultsBeforeItAsks) {
   ItemEvaluator::Results results;
   MRVCache cache;
