@@ -28,7 +28,8 @@ brf::MessageException syntax_error(std::string const& expected, Expr const& foun
 }
 
 /// What `load` can make a function of: a let whose items name its outputs, at least one, or are
-/// assertions. Raises SyntaxError at the body, or at the first item that is neither.
+/// assertions, and which has a declaration or an assertion, since a function has at least one of those.
+/// Raises SyntaxError at the body, or at the first item that is neither.
 Expr const& function_body(Expr const& body) {
   auto const* let = body.getIf<LetExpr>();
   auto const is_output = [](EqnItem const& item) { return item.is<Expr>(); };
@@ -40,6 +41,8 @@ Expr const& function_body(Expr const& body) {
     if (output && !(name && name->leadingPath().empty() && !name->tail()))
       throw syntax_error("the name of an output or an assertion", *output);
   }
+  if (let->declarations().empty() && std::all_of(let->eqnItems().begin(), let->eqnItems().end(), is_output))
+    throw syntax_error("a declaration or an assertion besides the outputs of the function", body);
   return body;
 }
 

@@ -27,7 +27,8 @@ class Functions {
   ///
   ///     define("polar", {"x", "y"}, "let r = sqrt(x^2 + y^2); a = atan2(y, x) in r; a; assert(r > 0) end");
   ///
-  /// An output is a plain name. Any other body raises a located SyntaxError.
+  /// An output is a plain name, and the body has a declaration or an assertion. Any other body raises a
+  /// located SyntaxError.
   void define(std::string_view path, std::vector<std::string_view> const& inputs, Source const& body);
 
   /// Turns each parsed name with arguments that is a function's into a call of the right kind, and each

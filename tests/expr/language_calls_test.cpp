@@ -43,6 +43,10 @@ TEST_F(LanguageCalls, AreDefinedByALetThatNamesTheirOutputs) {
                 {"let y = a in y + 1 end", item + "'y + 1') @10:14"},
                 {"let y = a in y; y(1) end", item + "'y(1)') @10:17"},
                 {"let y = a in a.b end", item + "'a.b') @10:14"},
+                {"let in a end",
+                 "SyntaxError(a declaration or an assertion besides the outputs of the function, "
+                 "'let in a end') @10:1"},
+                {"let in a; assert(a > 0) end", "2"},
                 {"let y = 2 * a in assert(a > 0); y; a end", "4; 2"}},
                [&](std::string const& body) {
                  return outcome([&] {
