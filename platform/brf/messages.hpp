@@ -8,7 +8,7 @@ namespace brf::msg {
 inline constexpr std::string_view catalog = "brennic:brf";
 
 // clang-format off
-BRF_MESSAGE(IdPathTooShort, (long, long), "A path of at least {0} identifiers is needed, but this one has {1}.");
+BRF_MESSAGE(IdPathTooShort, (long, long), "The number of identifiers in a path must be at least {0}, but it is {1}.");
 BRF_MESSAGE(InvalidIdentifier, (std::string), "'{0}' is not a valid identifier.");
 BRF_MESSAGE(InvalidMessageIdentifier, (std::string), "'{0}' is not a valid message identifier.");
 BRF_MESSAGE(InvalidNumberText, (std::string), "'{0}' is not the text of a number.");

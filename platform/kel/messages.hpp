@@ -8,7 +8,7 @@ namespace kel::core::msg {
 inline constexpr std::string_view catalog = "brennic:kel";
 
 // clang-format off
-BRF_MESSAGE(ArgumentCountMismatch, (long, long), "A function of {0} parameters is called with {1} arguments.");
+BRF_MESSAGE(ArgumentCountMismatch, (long, long), "The number of parameters of the function is {0}, but that of the arguments of its call is {1}.");
 BRF_MESSAGE(ChoiceSizeMismatch, (std::u16string, std::u16string), "A condition of size {0} cannot choose from an array of size {1}.");
 BRF_MESSAGE(ConcatenationSizeMismatch, (std::u16string, std::u16string, long), "Arrays of the sizes {0} and {1} cannot be concatenated along dimension {2}.");
 BRF_MESSAGE(EmptyExtremum, (std::u16string), "An array of size {0} has no greatest or least element.");

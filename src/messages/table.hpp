@@ -13,8 +13,8 @@ using Text16 = std::u16string;
 // clang-format off
 
 // Results
-BRF_MESSAGE(IncorrectNumberOfExpressionsInList, (Text, Text), "Expected {0} expression, but found {1}.");
-BRF_MESSAGE(InsufficientNumberOfReturnValues, (long, long), "{0} values are requested, but the expression yields {1}.");
+BRF_MESSAGE(IncorrectNumberOfExpressionsInList, (Text, Text), "The number of expressions must be {0}, but it is {1}.");
+BRF_MESSAGE(InsufficientNumberOfReturnValues, (long, long), "The number of values requested is {0}, but the expression yields only {1}.");
 BRF_MESSAGE(InvalidFieldValueArray, (), "A field-value array cannot be used where a value is needed.");
 BRF_MESSAGE(UnsupportedTypeFromHostcalc, (long), "Output {0} of the host function has a type that models cannot use.");
 
@@ -47,7 +47,7 @@ BRF_MESSAGE(UnsupportedKelExpr, (), "The expression has no form in the modelling
 // Host functions
 BRF_MESSAGE(HCFcnRequireConstantInput, (Text, Text), "Argument {1} of the host function '{0}' must be constant.");
 BRF_MESSAGE(HCFcnRequireOneUnit, (Text, Text), "Argument {1} of the host function '{0}' must have no unit.");
-BRF_MESSAGE(HostcalcFunctionNoEnoughReturns, (Text, Text, Text), "The host function '{0}' gives too few results ({1}) for the {2} outputs requested: its value needs one for each output, and its type one more.");
+BRF_MESSAGE(HostcalcFunctionNoEnoughReturns, (Text, Text, Text), "The host function '{0}' gives too few results ({1}) for the number of outputs requested ({2}): its value needs one for each output, and its type one more.");
 BRF_MESSAGE(InvalidHostcalcCall, (), "Host functions cannot be called here.");
 BRF_MESSAGE(InvalidHostcalcFunctionIndex, (Text), "No host function has the index {0}.");
 BRF_MESSAGE(UnsupportedHostcalcFunction, (Text16), "The host function '{0}' is not supported.");
@@ -57,14 +57,14 @@ BRF_MESSAGE(CyclicDependencyInFunction, (Text16), "These declarations of the fun
 BRF_MESSAGE(CyclicDependencyInLetDeclarations, (Text), "These let declarations depend on themselves: {0}.");
 BRF_MESSAGE(DuplicateIdentifiersInFunction, (Text16), "'{0}' is declared twice in the function.");
 BRF_MESSAGE(DuplicateIdentifiersInLet, (Text), "'{0}' is declared twice in the let-expression.");
-BRF_MESSAGE(LocalWrongNumberOfInputs, (Text, Text, Text, Text), "The local function '{0}' of '{1}' takes {2} inputs, but is given {3}.");
+BRF_MESSAGE(LocalWrongNumberOfInputs, (Text, Text, Text, Text), "The number of inputs of the local function '{0}' of '{1}' is {2}, but it is given {3}.");
 BRF_MESSAGE(RecursiveFunctionCall, (Text), "The function '{0}' calls itself, directly or through other functions.");
 BRF_MESSAGE(UndefinedIdentifierInFunction, (Text16), "'{0}' is neither an input of the function nor declared in it.");
-BRF_MESSAGE(WrongNumberOfInputs, (Text, Text, Text), "The function '{0}' takes {1} inputs, but is given {2}.");
+BRF_MESSAGE(WrongNumberOfInputs, (Text, Text, Text), "The number of inputs of the function '{0}' is {1}, but it is given {2}.");
 
 // Conditionals
 BRF_MESSAGE(InconsistentIfEquationSizes, (Text16, Text16), "An equation of size {0} in one branch faces one of size {1} in another.");
-BRF_MESSAGE(InconsistentIfExpressions, (long, long), "One branch holds {0} expressions, but the branches after it hold {1}.");
+BRF_MESSAGE(InconsistentIfExpressions, (long, long), "The number of expressions is {0} in one branch, but {1} in the branches after it.");
 BRF_MESSAGE(InconsistentIfSizes, (Text16, Text16), "The branches have different sizes: {0} and {1}.");
 BRF_MESSAGE(InconsistentIfUnits, (Text, Text), "The branches have units of different dimensions: '{0}' and '{1}'.");
 BRF_MESSAGE(InconsistentModechartEqn, (), "Every mode must have the same number of equations, of the same sizes.");
@@ -82,7 +82,7 @@ BRF_MESSAGE(InvalidUpdate, (Text16, Text16), "A variable of type {0} cannot be g
 // Assertions and models
 BRF_MESSAGE(CyclicDependencyInModel, (Text), "The values of these items depend on themselves: {0}.");
 BRF_MESSAGE(FailToEvalAssertAction, (Text16), "The action '{0}' of the assertion cannot be evaluated.");
-BRF_MESSAGE(IncorrectHoleCount, (Text, Text, Text, Text), "The message '{1}' of the catalogue '{0}' takes {2} arguments, but is given {3}.");
+BRF_MESSAGE(IncorrectHoleCount, (Text, Text, Text, Text), "The number of arguments of the message '{1}' of the catalogue '{0}' is {2}, but it is given {3}.");
 BRF_MESSAGE(InvalidMessageID, (Text), "'{0}' is not the identifier of a catalogue message.");
 BRF_MESSAGE(MessageCatalogLoadFailed, (Text), "The message catalogue '{0}' cannot be loaded.");
 BRF_MESSAGE(MessageNotFound, (Text, Text), "There is no message '{0}' in the catalogue '{1}'.");
