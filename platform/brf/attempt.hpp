@@ -10,8 +10,6 @@
 
 namespace brf {
 
-namespace detail {
-
 /// Whether `failure` is a `Failure`, or has one among its causes, however deep.
 template <class Failure>
 bool is_or_caused_by(Exception const& failure) {
@@ -23,6 +21,8 @@ bool is_or_caused_by(Exception const& failure) {
   }
   return false;
 }
+
+namespace detail {
 
 /// Whether the exception being handled is a `Failure`, or was caused by one.
 template <class Failure>

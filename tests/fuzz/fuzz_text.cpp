@@ -1,7 +1,8 @@
 // The libFuzzer target: any text is read, translated as a value and as equations, and evaluated.
 //
 // Besides what the sanitizers see, a finding is printed text that does not read back equal, a value that
-// is not of its declared type, or an exception that the library does not document.
+// is not of its declared type, an exception that the library does not document, or an assertion on which
+// model evaluation and translation give different verdicts.
 #include <cstdlib>
 #include <iostream>
 
@@ -11,6 +12,7 @@
 #include "korvane/simple_evaluate.hpp"
 #include "platform/frontend/parse.hpp"
 #include "platform/frontend/to_string.hpp"
+#include "support/two_roads.hpp"
 
 namespace {
 
@@ -148,5 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(char const* data, std::size_t size) {
   unless_refused([&] { check_printing(str_to_astexpr(text)); });
   unless_refused([&] { scope.checkValue(text); });
   unless_refused([&] { scope.checkEquations(text); });
+  static test::TwoRoads const roads;
+  if (auto const disagreement = roads.disagreement(text)) report(*disagreement, " on: ", text);
   return 0;
 }

@@ -1,0 +1,145 @@
+#include "support/two_roads.hpp"
+
+#include <boost/unordered_set.hpp>
+
+#include "client/component_builder.hpp"
+#include "korvane/item_evaluator.hpp"
+#include "korvane/simple_evaluate.hpp"
+#include "platform/brf/attempt.hpp"
+#include "platform/brf/text.hpp"
+#include "platform/frontend/to_string.hpp"
+#include "platform/frontend/used_ids.hpp"
+
+namespace test {
+namespace {
+
+using lang::core::Constant;
+
+/// Whether a value path stands anywhere in the expression.
+bool names_a_value(kel::core::Expression const& expression, boost::unordered_set<void const*>& seen) {
+  if (!seen.insert(expression.identity()).second) return false;
+  if (expression.is<lang::core::ValuePath>()) return true;
+  auto const operands = kel::core::operands(expression);
+  return std::any_of(operands.begin(), operands.end(),
+                     [&](kel::core::Expression const& operand) { return names_a_value(operand, seen); });
+}
+
+bool names_a_value(kel::core::Expression const& expression) {
+  boost::unordered_set<void const*> seen;
+  return names_a_value(expression, seen);
+}
+
+/// The free names of a section.
+UsedIds names_in(EqnItems const& items) { return UsedIds(LetExpr({}, items, {})); }
+
+std::string outcome_of(std::function<void()> const& step) {
+  try {
+    step();
+  } catch (brf::Exception const& failure) {
+    return failure.id().string() + ": " + failure.what();
+  }
+  return "nothing";
+}
+
+}  // namespace
+
+TwoRoads::TwoRoads()
+    : parameters_{{"p", "2"},         {"q", "-1"},           {"zero", "0"},
+                  {"two", "2"},       {"v", "[5, 6, 7]"},    {"w", "[1, 2, 3, 4, 9]"},
+                  {"d", "{3, 'km'}"}, {"T", "{20, 'degC'}"}, {"on", "true"}} {
+  Functions& functions = compiler_.functions;
+  functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
+  functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
+  functions.define("act", {"a"}, "let r = a in r; assert(a < 0, 'act', action = chn(a) - 1) end");
+  functions.define("wary", {"a"}, "let r = a * 2 in r; assert(a < 5, 'too large', action = 1) end");
+  functions.define("area", {"d"}, "let a = d * d in a end");
+  functions.define("divide", {"a", "b"}, "let q = floor(a / b); r = mod(a, b) in q; r end");
+  functions.define("last", {}, "let k = end; j = 1 in k; j end");
+
+  // Translation sees each parameter as a value of the simulation, in the unit that model evaluation gives it.
+  ComponentBuilder model(compiler_, "m");
+  for (auto const& [name, value] : parameters_) model.parameter(name, value);
+  auto const results = ItemEvaluator(compiler_.core(), compiler_.assertServices)(
+      elaborate(model.build()), [](UniquePath const&) { return true; });
+  for (auto const& [name, text] : parameters_) {
+    UniquePath const path({UniquePathElement(MemberPathElement{brf::HcId(name)})});
+    data2::core::Value const value = ItemEvaluator::extractValue(results.at(path));
+    compiler_.symbols.define(name, TypedExpression(value.type(), lang::core::ValuePath(brf::HcId(name))));
+    values_.emplace(name, to_constant(value));
+  }
+}
+
+boost::optional<std::string> TwoRoads::disagreement(std::string const& section) const {
+  if (section.find("degC") != std::string::npos || section.find("degF") != std::string::npos)
+    return boost::none;
+  auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
+  if (!items) return boost::none;
+  for (brf::HcId const& name : names_in(*items)) {
+    if (!values_.count(std::string(name.view()))) return boost::none;
+  }
+
+  std::string const outcome = modelOutcome(section);
+  for (EqnItem const& item : *items) {
+    auto const* assertion = item.getIf<EqnAssertion>();
+    if (!assertion) continue;
+    for (char const* none : {"0", "zero"}) {
+      std::string const checksNothing = qx::i18n::to_string(to_string(assertion->predicate()));
+      std::string const added = section + "; assert(" + checksNothing + ", action = " + none + ")";
+      if (std::string const changed = modelOutcome(added); changed != outcome) {
+        return "an assertion of action " + std::string(none) + " changes the model's outcome from " +
+               outcome + " to " + changed;
+      }
+    }
+  }
+
+  auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), *items); });
+  if (!translated) return boost::none;
+  // The assertions of a section with equations lie inside its residuals.
+  auto const* residuals = translated->getIf<TypedExpressionList>();
+  if (residuals && !residuals->exprs().empty()) return boost::none;
+  bool fails = false, holds = true;
+  for (kel::core::Assert const& assertion : residuals ? Asserts() : translated->get<Asserts>()) {
+    Verdict const verdict = verdictOf(assertion);
+    if (!names_a_value(assertion.pred())) {
+      if (verdict == Verdict::Fails) return boost::none;
+      continue;
+    }
+    fails = fails || verdict == Verdict::Fails;
+    holds = holds && verdict == Verdict::Holds;
+  }
+  if (fails && outcome == "nothing")
+    return std::string("translation fails an assertion that the model passes");
+  if (holds && outcome != "nothing") return "the model fails what translation holds: " + outcome;
+  return boost::none;
+}
+
+TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const {
+  SimpleEvaluate evaluator;
+  evaluator.symbolFcn(
+      [this](lang::core::ValuePath const& path) -> boost::optional<Constant> {
+        auto const value = values_.find(path.string());
+        return value == values_.end() ? boost::none : boost::make_optional(value->second);
+      },
+      values_.size());
+  evaluator.warningFcn([](auto const&, auto const&) {});
+  try {
+    data2::core::Value const value(evaluator.evaluate(assertion.pred()), {});
+    auto const truth =
+        convert(lang::core::type::Id::Logical, to_constant(value)).get<lang::core::Array<bool>>();
+    if (!truth.size().isScalar()) return Verdict::Undecided;
+    bool const failed = !truth.elements().front() && assertion.type() == lang::core::AssertType::Error;
+    return failed ? Verdict::Fails : Verdict::Holds;
+  } catch (brf::Exception const& failure) {
+    return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
+  }
+}
+
+std::string TwoRoads::modelOutcome(std::string const& section) const {
+  ComponentBuilder model(compiler_, "m");
+  for (auto const& [name, value] : parameters_) model.parameter(name, value);
+  model.equations(section);
+  ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
+  return outcome_of([&] { evaluate(elaborate(model.build()), [](UniquePath const&) { return true; }); });
+}
+
+}  // namespace test

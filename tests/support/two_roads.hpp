@@ -1,0 +1,46 @@
+// Model evaluation and translation must give one verdict on an assertion that names only parameters.
+#pragma once
+
+#include <map>
+
+#include <boost/optional/optional.hpp>
+
+#include "client/compiler.hpp"
+
+namespace test {
+
+using namespace korvane::client;
+
+/// A model "m" of a few parameters, and functions that check their inputs, beside the equation section
+/// under test.
+///
+/// Where the section translates, each translated assertion that names only parameters is evaluated at
+/// their values. If one fails, model evaluation must fail too; if each holds or only warns, it must not.
+/// Adding an assertion whose action is 0 must change nothing of the model's outcome.
+///
+/// Two differences are documented, and left out: a section that writes an affine unit, as in
+/// `assert(T > {0, 'degC'})` with T in K by the time the model checks it, and an assertion that names no
+/// value of the model, which model evaluation never tests.
+class TwoRoads {
+ public:
+  TwoRoads();
+  TwoRoads(TwoRoads const&) = delete;
+
+  /// What the two roads disagree on; none where they agree, or where the section is left out.
+  boost::optional<std::string> disagreement(std::string const& section) const;
+
+ private:
+  enum class Verdict { Holds, Fails, Undecided };
+
+  /// What the simulation would make of the assertion at the parameters' values.
+  Verdict verdictOf(kel::core::Assert const& assertion) const;
+
+  /// "nothing", or the id and the text of what model evaluation raises.
+  std::string modelOutcome(std::string const& section) const;
+
+  Compiler compiler_;
+  std::vector<std::pair<std::string, std::string>> parameters_;
+  std::map<std::string, lang::core::Constant> values_;
+};
+
+}  // namespace test
