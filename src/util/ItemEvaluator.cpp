@@ -93,8 +93,8 @@ class SelfContainedCalls {
     for_each_child(expr, [&](Expr const& child) { gather(child, found); });
   }
 
-  /// Whether the function, or one that it reaches, reads `end`. Every function reached is looked at
-  /// before an answer is kept, so that the answer is exact for each function of a cycle too.
+  /// Whether the function, or one that it reaches, reads `end`. "No" is kept only once every function that
+  /// it reaches has been looked through, so that the answer is exact for each function of a cycle too.
   bool readsEnd(FunctionKey const& function) {
     if (auto const known = answers_.find(function); known != answers_.end()) return known->second;
     boost::unordered_set<FunctionKey, brf::Hash> reached{function};

@@ -29,7 +29,7 @@ TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
            "if p == 1 then assert(false, 'no') elseif p == 2 then assert(q > 0, 'no') end",
            "assert(max(abs(q), 1) < two, 'no')",
            "assert(T > {300, 'K'}, 'no')",
-           "assert(on, 'no'); assert(~on, 'no', action = p - 1)",
+           "assert(on, 'no'); assert(~on, 'no', action = p - 1);",
        }) {
     SCOPED_TRACE(section);
     EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");

@@ -82,12 +82,11 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section) 
   for (EqnItem const& item : *items) {
     auto const* assertion = item.getIf<EqnAssertion>();
     if (!assertion) continue;
+    std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
     for (char const* none : {"0", "zero"}) {
-      std::string const checksNothing = qx::i18n::to_string(to_string(assertion->predicate()));
-      std::string const added = section + "; assert(" + checksNothing + ", action = " + none + ")";
-      if (std::string const changed = modelOutcome(added); changed != outcome) {
-        return "an assertion of action " + std::string(none) + " changes the model's outcome from " +
-               outcome + " to " + changed;
+      std::string const added = "assert(" + predicate + ", action = " + none + ")";
+      if (std::string const changed = modelOutcome(section, added); changed != outcome) {
+        return "adding " + added + " changes the model's outcome from " + outcome + " to " + changed;
       }
     }
   }
@@ -134,10 +133,11 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const 
   }
 }
 
-std::string TwoRoads::modelOutcome(std::string const& section) const {
+std::string TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
   ComponentBuilder model(compiler_, "m");
   for (auto const& [name, value] : parameters_) model.parameter(name, value);
   model.equations(section);
+  if (!added.empty()) model.equations(added);
   ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
   return outcome_of([&] { evaluate(elaborate(model.build()), [](UniquePath const&) { return true; }); });
 }

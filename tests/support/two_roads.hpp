@@ -35,8 +35,9 @@ class TwoRoads {
   /// What the simulation would make of the assertion at the parameters' values.
   Verdict verdictOf(kel::core::Assert const& assertion) const;
 
-  /// "nothing", or the id and the text of what model evaluation raises.
-  std::string modelOutcome(std::string const& section) const;
+  /// "nothing", or the id and the text of what model evaluation raises. `added` stands on a line of its own
+  /// after the section.
+  std::string modelOutcome(std::string const& section, std::string const& added = {}) const;
 
   Compiler compiler_;
   std::vector<std::pair<std::string, std::string>> parameters_;
