@@ -69,6 +69,7 @@ TEST_F(ModelAssertions, FailAmongTheEquations) {
       {"assert(value(p, 'cm') > two, 'no')", "{19, 'mm'}", "{1, 'in'}"},
       {"assert(if 3 < 2 then x > 0 else p > 0 end, 'no')", "0", "1"},
       {"let a = if 1 > 2 then x else 1 end in assert(p > a, 'no') end", "1", "2"},
+      {"let c = x; a = if 1 > 2 then c else 1 end in assert(p > a, 'no') end", "1", "2"},
       {"let c = x in assert(if 2 > 1 then p > 1 else c > 0 end, 'no') end", "1", "2"},
   };
   for (auto const& row : cases) {
@@ -122,27 +123,30 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOutWhateverWrapsIt) {
   struct {
     char const* call;
     std::string asParameter, asAssertion;
-  } const cases[] = {
-      {"act(p)", "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:1 in m" + chn + "1:0",
-       "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:8" + chn + "1:0"},
-      {"stats.of(chn(p))", host + "1 in m" + chn + "2:0", host + "8" + chn + "2:0"}};
+  } const cases[] = {{"act(p)", "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:1 in m" + chn + "1:0",
+                      "FailToEvalAssertAction(chn(a) - 1) @1:47 @2:8" + chn + "1:0"},
+                     {"stats.of(chn(p))", host + "1 in m" + chn + "2:0", host + "8" + chn + "2:0"}};
   for (auto const& row : cases) {
     SCOPED_TRACE(row.call);
     auto const model = component("m").parameter("p", "2");
     EXPECT_EQ(failure(ComponentBuilder(model).parameter("q", row.call)), row.asParameter);
-    EXPECT_EQ(failure(ComponentBuilder(model).equations("assert(" + std::string(row.call) + " > 0, 'outer')")),
-              row.asAssertion);
+    EXPECT_EQ(
+        failure(ComponentBuilder(model).equations("assert(" + std::string(row.call) + " > 0, 'outer')")),
+        row.asAssertion);
   }
 }
 
 TEST_F(ModelAssertions, AnAssertionWhoseActionIsNoneCallsNothing) {
   compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
-  for (std::string const assertion : {"assert(checked(p) > -9, 'x', action = 0)",
-                                      "assert(checked(p) > -9, 'x', action = zero)"}) {
+  for (std::string const assertion :
+       {"assert(checked(p) > -9, 'x', action = 0)", "assert(checked(p) > -9, 'x', action = zero)"}) {
     SCOPED_TRACE(assertion);
     auto const model = [&](std::string const& q) {
-      return component("m").parameter("p", "-1").parameter("zero", "0").parameter("q", q).equations(
-          assertion + "; assert(q > 0, 'next')");
+      return component("m")
+          .parameter("p", "-1")
+          .parameter("zero", "0")
+          .parameter("q", q)
+          .equations(assertion + "; assert(q > 0, 'next')");
     };
     expect_failure(model, "0", "1", "UserMessage \"next\" @4:0 in m");
   }
@@ -220,15 +224,20 @@ TEST_F(ModelAssertions, AMessageShowsTheDescriptionsOfParameters) {
   };
   expect_failure(model, "2", "1", "Less \"Lower bound must be below high.\" @3:0 in m");
 
-  for (std::string const hidden : {"let low = 3 in assert(low < high) end",
-                                   "if low > 0 then let low = 3 in assert(low < high) end end"}) {
+  std::string const hidden_low = "Less \"low must be below Upper bound.\" @3:0 in m";
+  for (auto const& row : Cases{{"let low = 3 in assert(low < high) end", hidden_low},
+                               {"if low > 0 then let low = 3 in assert(low < high) end end", hidden_low},
+                               {"let low = 4 in assert(sub.low < high) end",
+                                "Less \"Sub bound must be below Upper bound.\" @3:0 in m"}}) {
+    SCOPED_TRACE(row.first);
     auto const hiding = [&](std::string const& high) {
       return component("m")
           .parameter("low", "1", "Lower bound")
           .parameter("high", high, "Upper bound")
-          .equations(hidden);
+          .equations(row.first)
+          .component("sub", component("sub").parameter("low", "3", "Sub bound").build());
     };
-    expect_failure(hiding, "2", "4", "Less \"low must be below Upper bound.\" @3:0 in m");
+    expect_failure(hiding, "2", "4", row.second);
   }
 }
 
