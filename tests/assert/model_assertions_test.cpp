@@ -69,6 +69,7 @@ TEST_F(ModelAssertions, FailAmongTheEquations) {
       {"assert(value(p, 'cm') > two, 'no')", "{19, 'mm'}", "{1, 'in'}"},
       {"assert(if 3 < 2 then x > 0 else p > 0 end, 'no')", "0", "1"},
       {"let a = if 1 > 2 then x else 1 end in assert(p > a, 'no') end", "1", "2"},
+      {"let c = x; a = if 1 > 2 then c else 1 end in assert(p > a, 'no') end", "1", "2"},
       {"let c = x in assert(if 2 > 1 then p > 1 else c > 0 end, 'no') end", "1", "2"},
   };
   for (auto const& row : cases) {
@@ -223,15 +224,20 @@ TEST_F(ModelAssertions, AMessageShowsTheDescriptionsOfParameters) {
   };
   expect_failure(model, "2", "1", "Less \"Lower bound must be below high.\" @3:0 in m");
 
-  for (std::string const hidden : {"let low = 3 in assert(low < high) end",
-                                   "if low > 0 then let low = 3 in assert(low < high) end end"}) {
+  std::string const hidden_low = "Less \"low must be below Upper bound.\" @3:0 in m";
+  for (auto const& row : Cases{{"let low = 3 in assert(low < high) end", hidden_low},
+                               {"if low > 0 then let low = 3 in assert(low < high) end end", hidden_low},
+                               {"let low = 4 in assert(sub.low < high) end",
+                                "Less \"Sub bound must be below Upper bound.\" @3:0 in m"}}) {
+    SCOPED_TRACE(row.first);
     auto const hiding = [&](std::string const& high) {
       return component("m")
           .parameter("low", "1", "Lower bound")
           .parameter("high", high, "Upper bound")
-          .equations(hidden);
+          .equations(row.first)
+          .component("sub", component("sub").parameter("low", "3", "Sub bound").build());
     };
-    expect_failure(hiding, "2", "4", "Less \"low must be below Upper bound.\" @3:0 in m");
+    expect_failure(hiding, "2", "4", row.second);
   }
 }
 

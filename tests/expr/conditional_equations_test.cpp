@@ -80,6 +80,8 @@ TEST_F(ConditionalEquations, AConditionIsOneNumberWithoutDimension) {
        " <- IdentifierType(u3, {3x1 double, 'm'}) <- IdentifierType(w3, {3x1 double, 'm'})"},
       {"if [] then end", "InvalidPredicate(0x0 double) @1:4"},
       {"if (if c then p; q else q; p end) then end", "IncorrectNumberOfExpressionsInList(1, 2) @1:5"},
+      {"if (if 2 > 1 then {1, 'm'} else q.r end) then x == 1 else x == 2 end",
+       "InvalidPredicate({double, 'm'}) @1:5"},
   });
 }
 

@@ -119,6 +119,11 @@ TEST_F(EquationAssertions, NothingOfABranchThatIsNotTakenIsComputed) {
 
 TEST_F(EquationAssertions, AWarningOfWhatTranslationComputesComesAtEvaluation) {
   compiler.functions.define("careful", {"a"}, "let y = a in y; assert(a < 5, 'too large', action = 1) end");
+  data2::kel::Function keep;  // gives back its argument, which must be constant
+  keep.add({{1, {}, {data2::core::ArgIndex(0)}}, [](data2::kel::Call const& call) -> data2::kel::Outcome {
+              return Outputs({call.arguments[0]});
+            }});
+  compiler.functions.addNative("keep", keep);
   std::string const warning = "Warning (korvane:assert:UserMessage): too large\n";
   Point const at{{"x", "0"}, {"v", "1"}};
   struct {
@@ -131,7 +136,9 @@ TEST_F(EquationAssertions, AWarningOfWhatTranslationComputesComesAtEvaluation) {
       {"v == {1, 'V'} ^ (careful(6) - 5)", "{0, 'V'}", warning},
       {"x == 0; assert(x < 1, action = careful(7) - 6)", "0", warning},
       {"x == 0; assert(x < 1, action = careful(7) - 7)", "0", warning},
+      {"x == 0; assert(x > 1, 'own', action = careful(7) - 7)", "0", warning},
       {"x == 0; assert(x < 1, action = careful(2) - 2)", "0", ""},
+      {"x == keep(careful(7)) - 7", "0", warning},
   };
   for (auto const& row : cases) {
     SCOPED_TRACE(row.section);

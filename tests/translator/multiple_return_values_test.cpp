@@ -9,13 +9,15 @@ namespace {
 
 class ReturnValues : public testing::Test {
  protected:
-  /// Like a host's, h yields as many outputs as are wanted.
+  /// Like a host's, h yields as many outputs as are wanted. Like a name of several values, rods yields a
+  /// list.
   TranslatedExpr translate(Expr const& call, unsigned long wanted) {
     translations += printed(call) + "/" + std::to_string(wanted) + " ";
     std::string_view const name = call.get<Variable>().id().id().view();
     if (name == "f") return Outputs(vars("f1 f2"));
     if (name == "h") return host_outputs(std::string_view("x ~ z").substr(0, 2 * wanted - 1));
     if (name == "record") return record({{"a", "x"}});
+    if (name == "rods") return residuals("r1 r2 r3");
     throw std::runtime_error("no translation");
   }
 
@@ -40,6 +42,7 @@ TEST_F(ReturnValues, BothResolutionsSelectAlike) {
     EXPECT_EQ(output("h(a)", 1, 2, cache), "UnsupportedTypeFromHostcalc(2) @3:1");
     EXPECT_EQ(output("f(a)", 0, 3, cache), "InsufficientNumberOfReturnValues(3, 2) @3:1");
     EXPECT_EQ(output("record(a)", 0, 1, cache), "InvalidFieldValueArray @3:1");
+    EXPECT_EQ(output("rods(a)", 0, 2, cache), "IncorrectNumberOfExpressionsInList(2, 3) @3:1");
     EXPECT_EQ(output("f(a)", 1, 1, cache), "std::out_of_range: MRVIndex: rvIndex is not below numRvs");
     EXPECT_EQ(output("f(a)", 0, 0, cache),
               "brf::Positive<unsigned long>::NonPositiveValueFound: "

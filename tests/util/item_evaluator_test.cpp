@@ -216,22 +216,46 @@ TEST_F(ItemEvaluation, ACallWithSeveralOutputsIsTranslatedOncePerEvaluation) {
   }
 }
 
-/// `expr` with the first of two outputs in place of each call of a language function.
+/// `expr` with the first of two outputs in place of each call of a language function. A call of `file.f`
+/// becomes one of the local function f beside `file`.
 Expr with_first_outputs(Expr const& expr) {
-  return expr.is<KorvaneFunctionCall>() ? MRVIndex(expr, 2, 0, {}) : map_children(expr, with_first_outputs);
+  auto const* call = expr.getIf<KorvaneFunctionCall>();
+  if (!call) return map_children(expr, with_first_outputs);
+  if (call->path().size() == 2 && call->path().front() == brf::HcId("file")) {
+    return MRVIndex(
+        KorvaneLocalFunctionCall(IdPath("file"), call->path().back(), call->arguments(), call->range()), 2, 0,
+        {});
+  }
+  return MRVIndex(expr, 2, 0, {});
 }
 
 TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
   compiler.functions.define("divide", {"a", "b"}, "let q = floor(a / b); r = mod(a, b) in q; r end");
   compiler.functions.define("last", {}, "let k = end; j = 1 in k; j end");
+  compiler.functions.define("file.last", {}, "let k = end; j = 1 in k; j end");
   compiler.functions.define("halfway", {}, "let h = divide(last(), 2) in h; h end");
+  KVNFcnEnv functions = compiler.functions.loaders();
+  functions.localLoadFcn = [&](IdPath path, brf::HcId const& name) {
+    path.push_back(name);
+    return compiler.functions.loaders().loadFcn(path);
+  };
+  ItemEvaluator const evaluate({compiler.functions.natives(), ExprUnitsEnv(compiler.units), compiler.host,
+                                functions, compiler.resolver},
+                               compiler.assertServices);
   expect_cases(
       {{"[let n = 7 in divide(n, 2) end, let n = 100 in divide(n, 2) end]", "m.p = [3, 50]"},
        {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"},
        {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(last()), w(last())] end", "m.p = [7, 9]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(file.last()), w(file.last())] end", "m.p = [7, 9]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9]; u = [4, 3, 2, 1, 0, 7] in "
+        "[v(last()), w(last()), u(last())] end",
+        "m.p = [7, 9, 7]"},
        {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(halfway()), w(halfway())] end", "m.p = [5, 2]"}},
       [&](std::string const& text) {
-        return values(component("m").item("p", Parameter(with_first_outputs(compiler.read(text)))));
+        auto const model =
+            component("m").item("p", Parameter(with_first_outputs(compiler.read(text)))).build();
+        return outcome(
+            [&] { return listed(evaluate(elaborate(model), [](UniquePath const&) { return true; })); });
       });
 }
 
