@@ -17,6 +17,7 @@ TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
            "assert(checked(q) > -9, 'x', action = 0)",
            "assert(checked(q) > -9, 'x', action = zero)",
            "if p < 5 then assert(checked(q - 1) > -9) end",
+           "if p < 2 then assert(checked(q - 1) > -9) end",
            "assert(act(q) > -9, 'outer')",
            "assert(wary(p) > 5, 'own', action = 1)",
            "assert(wary(7) < two, 'own')",

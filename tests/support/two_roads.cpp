@@ -121,13 +121,11 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const 
       },
       values_.size());
   evaluator.warningFcn([](auto const&, auto const&) {});
+  // As the simulation checks it: a guard that holds leaves the rest of the predicate uncomputed.
   try {
-    data2::core::Value const value(evaluator.evaluate(assertion.pred()), {});
-    auto const truth =
-        convert(lang::core::type::Id::Logical, to_constant(value)).get<lang::core::Array<bool>>();
-    if (!truth.size().isScalar()) return Verdict::Undecided;
-    bool const failed = !truth.elements().front() && assertion.type() == lang::core::AssertType::Error;
-    return failed ? Verdict::Fails : Verdict::Holds;
+    evaluator.evaluate(
+        kel::core::Assertion(Constant(true), kel::core::Vector<kel::core::Assert>({assertion})));
+    return Verdict::Holds;
   } catch (brf::Exception const& failure) {
     return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
   }
