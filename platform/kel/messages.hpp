@@ -15,8 +15,8 @@ BRF_MESSAGE(EmptyExtremum, (std::u16string), "An array of size {0} has no greate
 BRF_MESSAGE(FractionalSubscript, (std::string), "The subscript {0} is not a whole number.");
 BRF_MESSAGE(InvalidRange, (std::string, std::string, std::string), "The range from {0} in steps of {1} to {2} does not end.");
 BRF_MESSAGE(NoConstantValue, (std::string), "'{0}' has no value before the simulation runs.");
-BRF_MESSAGE(NoSuchDimension, (long, long), "An array cannot extend along dimension {0}, since it has only {1} dimensions.");
-BRF_MESSAGE(NoSuchResult, (long, long), "Result {0} is needed, but there are only {1}.");
+BRF_MESSAGE(NoSuchDimension, (long, long), "An array cannot extend along dimension {0}, since the number of its dimensions is {1}.");
+BRF_MESSAGE(NoSuchResult, (long, long), "Result {0} is needed, but the number of results is {1}.");
 BRF_MESSAGE(NotOneElement, (std::u16string), "A single value is needed, but this array has the size {0}.");
 BRF_MESSAGE(NotATuple, (std::u16string), "A list of results is needed, but this is an array of size {0}.");
 BRF_MESSAGE(ReshapeSizeMismatch, (std::u16string, std::u16string), "An array of size {0} cannot be given the size {1}.");

@@ -9,7 +9,7 @@ inline constexpr std::string_view catalog = "brennic:lang";
 
 // clang-format off
 BRF_MESSAGE(ArrayTooLarge, (std::u16string), "An array of size {0} has too many elements.");
-BRF_MESSAGE(ElementCountMismatch, (std::u16string, long), "An array of size {0} cannot be made of {1} elements.");
+BRF_MESSAGE(ElementCountMismatch, (std::u16string, long), "The number of elements, {1}, does not fit an array of size {0}.");
 BRF_MESSAGE(IntegerOverflow, (std::string, std::u16string), "The value {0} is outside the range of the data type {1}.");
 BRF_MESSAGE(InvalidMatrixExponent, (std::string), "The exponent of a matrix power must be one number, and a whole one unless the base is a scalar, but it is {0}.");
 BRF_MESSAGE(MatrixSizeMismatch, (std::u16string, std::u16string), "Arrays of the sizes {0} and {1} have no matrix product.");

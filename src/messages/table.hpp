@@ -57,10 +57,10 @@ BRF_MESSAGE(CyclicDependencyInFunction, (Text16), "These declarations of the fun
 BRF_MESSAGE(CyclicDependencyInLetDeclarations, (Text), "These let declarations depend on themselves: {0}.");
 BRF_MESSAGE(DuplicateIdentifiersInFunction, (Text16), "'{0}' is declared twice in the function.");
 BRF_MESSAGE(DuplicateIdentifiersInLet, (Text), "'{0}' is declared twice in the let-expression.");
-BRF_MESSAGE(LocalWrongNumberOfInputs, (Text, Text, Text, Text), "The number of inputs of the local function '{0}' of '{1}' is {2}, but it is given {3}.");
+BRF_MESSAGE(LocalWrongNumberOfInputs, (Text, Text, Text, Text), "The number of inputs of the local function '{0}' of '{1}' is {2}, but that of the arguments of its call is {3}.");
 BRF_MESSAGE(RecursiveFunctionCall, (Text), "The function '{0}' calls itself, directly or through other functions.");
 BRF_MESSAGE(UndefinedIdentifierInFunction, (Text16), "'{0}' is neither an input of the function nor declared in it.");
-BRF_MESSAGE(WrongNumberOfInputs, (Text, Text, Text), "The number of inputs of the function '{0}' is {1}, but it is given {2}.");
+BRF_MESSAGE(WrongNumberOfInputs, (Text, Text, Text), "The number of inputs of the function '{0}' is {1}, but that of the arguments of its call is {2}.");
 
 // Conditionals
 BRF_MESSAGE(InconsistentIfEquationSizes, (Text16, Text16), "An equation of size {0} in one branch faces one of size {1} in another.");
@@ -82,7 +82,7 @@ BRF_MESSAGE(InvalidUpdate, (Text16, Text16), "A variable of type {0} cannot be g
 // Assertions and models
 BRF_MESSAGE(CyclicDependencyInModel, (Text), "The values of these items depend on themselves: {0}.");
 BRF_MESSAGE(FailToEvalAssertAction, (Text16), "The action '{0}' of the assertion cannot be evaluated.");
-BRF_MESSAGE(IncorrectHoleCount, (Text, Text, Text, Text), "The number of arguments of the message '{1}' of the catalogue '{0}' is {2}, but it is given {3}.");
+BRF_MESSAGE(IncorrectHoleCount, (Text, Text, Text, Text), "The number of holes of the message '{1}' of the catalogue '{0}' is {2}, but that of the arguments given is {3}.");
 BRF_MESSAGE(InvalidMessageID, (Text), "'{0}' is not the identifier of a catalogue message.");
 BRF_MESSAGE(MessageCatalogLoadFailed, (Text), "The message catalogue '{0}' cannot be loaded.");
 BRF_MESSAGE(MessageNotFound, (Text, Text), "There is no message '{0}' in the catalogue '{1}'.");

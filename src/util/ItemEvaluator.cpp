@@ -114,13 +114,11 @@ class SelfContainedCalls {
 
   /// A function that cannot be loaded counts as reading `end`: its call is translated anew, and fails there.
   Contents const& bodyOf(FunctionKey const& function) {
-    auto const [known, added] = bodies_.try_emplace(function);
-    if (added) {
-      known->second = brf::attempt([&] {
-                        return contents_of(Expr(translate_function_to_let(load(function))));
-                      }).value_or(Contents{.readsEnd = true});
-    }
-    return known->second;  // an element stays where it is while the map grows
+    if (auto const known = bodies_.find(function); known != bodies_.end()) return known->second;
+    Contents body = brf::attempt([&] {
+                      return contents_of(Expr(translate_function_to_let(load(function))));
+                    }).value_or(Contents{.readsEnd = true});
+    return bodies_.emplace(function, std::move(body)).first->second;  // an element stays where it is
   }
 
   VFKVNFunction load(FunctionKey const& function) const {

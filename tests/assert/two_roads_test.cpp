@@ -11,14 +11,13 @@ TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
   for (char const* section : {
            "assert(p > 0, 'no')",
            "assert(p < 0, 'no')",
+           "assert(p < 0, 'a'); assert(checked(q) > -9, 'b', action = 0)",
            "assert(q > 0, 'no', action = 1)",
-           "assert(q > 0, 'no', action = zero)",
            "assert(checked(p) < 10)",
            "assert(checked(q) > -9, 'x', action = 0)",
            "assert(checked(q) > -9, 'x', action = zero)",
            "if p < 5 then assert(checked(q - 1) > -9) end",
            "if p < 2 then assert(checked(q - 1) > -9) end",
-           "assert(act(q) > -9, 'outer')",
            "assert(wary(p) > 5, 'own', action = 1)",
            "assert(wary(7) < two, 'own')",
            "assert(v(last()) > 6, 'no'); assert(w(last()) > 8, 'no')",
@@ -30,7 +29,7 @@ TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
            "if p == 1 then assert(false, 'no') elseif p == 2 then assert(q > 0, 'no') end",
            "assert(max(abs(q), 1) < two, 'no')",
            "assert(T > {300, 'K'}, 'no')",
-           "assert(on, 'no'); assert(~on, 'no', action = p - 1);",
+           "assert(on, 'no'); assert(~on, 'no', action = 1);",
        }) {
     SCOPED_TRACE(section);
     EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");

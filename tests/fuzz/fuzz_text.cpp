@@ -151,6 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(char const* data, std::size_t size) {
   unless_refused([&] { scope.checkValue(text); });
   unless_refused([&] { scope.checkEquations(text); });
   static test::TwoRoads const roads;
-  if (auto const disagreement = roads.disagreement(text)) report(*disagreement, " on: ", text);
+  unless_refused([&] {
+    if (auto const disagreement = roads.disagreement(text)) report(*disagreement, " on: ", text);
+  });
   return 0;
 }

@@ -29,6 +29,27 @@ bool names_a_value(kel::core::Expression const& expression) {
   return names_a_value(expression, seen);
 }
 
+/// The text of each item, from the begin of its range to the end, which lies just after it.
+std::vector<std::string> texts_of(std::string const& section, EqnItems const& items) {
+  std::vector<std::size_t> line_starts{0};
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    if (section[i] == '\n') line_starts.push_back(i + 1);
+  }
+  auto const offset = [&](brf::Location const& at) {
+    auto const [line, column] = at.lineColumn();
+    if (line < 1 || line > line_starts.size() || column < 1) return section.size();
+    return std::min(section.size(), line_starts[line - 1] + column - 1);
+  };
+  std::vector<std::string> texts;
+  for (EqnItem const& item : items) {
+    brf::Range const range = item.visit([](Expr const& expr) { return expr_range(expr); },
+                                        [](EqnAssertion const& assertion) { return assertion.range(); });
+    std::size_t const begin = offset(range.begin()), end = offset(range.end());
+    if (begin < end) texts.push_back(section.substr(begin, end - begin));
+  }
+  return texts;
+}
+
 /// The free names of a section.
 UsedIds names_in(EqnItems const& items) { return UsedIds(LetExpr({}, items, {})); }
 
@@ -70,6 +91,20 @@ TwoRoads::TwoRoads()
 }
 
 boost::optional<std::string> TwoRoads::disagreement(std::string const& section) const {
+  auto const items = itemsOverParameters(section);
+  if (!items) return boost::none;
+  if (auto found = disagreement(section, *items)) return found;
+  if (items->size() < 2) return boost::none;
+  // Each item alone too, so that an assertion that fails on both roads hides no other.
+  for (std::string const& text : texts_of(section, *items)) {
+    if (auto const alone = itemsOverParameters(text)) {
+      if (auto found = disagreement(text, *alone)) return found;
+    }
+  }
+  return boost::none;
+}
+
+boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& section) const {
   if (section.find("degC") != std::string::npos || section.find("degF") != std::string::npos)
     return boost::none;
   auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
@@ -77,21 +112,26 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section) 
   for (brf::HcId const& name : names_in(*items)) {
     if (!values_.count(std::string(name.view()))) return boost::none;
   }
+  return items;
+}
 
+boost::optional<std::string> TwoRoads::disagreement(std::string const& section, EqnItems const& items) const {
   std::string const outcome = modelOutcome(section);
-  for (EqnItem const& item : *items) {
+  for (EqnItem const& item : items) {
     auto const* assertion = item.getIf<EqnAssertion>();
     if (!assertion) continue;
     std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
     for (char const* none : {"0", "zero"}) {
       std::string const added = "assert(" + predicate + ", action = " + none + ")";
+      if (std::string const alone = modelOutcome({}, added); alone != "nothing")
+        return added + " fails: " + alone;
       if (std::string const changed = modelOutcome(section, added); changed != outcome) {
         return "adding " + added + " changes the model's outcome from " + outcome + " to " + changed;
       }
     }
   }
 
-  auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), *items); });
+  auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), items); });
   if (!translated) return boost::none;
   // The assertions of a section with equations lie inside its residuals.
   auto const* residuals = translated->getIf<TypedExpressionList>();
@@ -100,6 +140,7 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section) 
   for (kel::core::Assert const& assertion : residuals ? Asserts() : translated->get<Asserts>()) {
     Verdict const verdict = verdictOf(assertion);
     if (!names_a_value(assertion.pred())) {
+      // The model may still test it: the function that it calls may drop the value that it is given.
       if (verdict == Verdict::Fails) return boost::none;
       continue;
     }
@@ -134,7 +175,7 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const 
 std::string TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
   ComponentBuilder model(compiler_, "m");
   for (auto const& [name, value] : parameters_) model.parameter(name, value);
-  model.equations(section);
+  if (!section.empty()) model.equations(section);
   if (!added.empty()) model.equations(added);
   ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
   return outcome_of([&] { evaluate(elaborate(model.build()), [](UniquePath const&) { return true; }); });

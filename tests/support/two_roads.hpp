@@ -15,12 +15,16 @@ using namespace korvane::client;
 /// under test.
 ///
 /// Where the section translates, each translated assertion that names only parameters is evaluated at
-/// their values. If one fails, model evaluation must fail too; if each holds or only warns, it must not.
-/// Adding an assertion whose action is 0 must change nothing of the model's outcome.
+/// their values, as the simulation would. If one fails, model evaluation must fail too; if each holds or
+/// only warns, it must not. So too for each item of the section alone. An assertion of action 0 must fail
+/// nothing, alone or added to the section.
 ///
 /// Two differences are documented, and left out: a section that writes an affine unit, as in
 /// `assert(T > {0, 'degC'})` with T in K by the time the model checks it, and an assertion that names no
-/// value of the model, which model evaluation never tests.
+/// value of the model, which model evaluation never tests. Translation sees the parameters as values of
+/// the simulation, so a section that needs one of them while it is translated (in an action, an exponent
+/// or the argument of a host call) does not translate, and lies beyond this check: so does a failure of a
+/// called function that another failure wraps.
 class TwoRoads {
  public:
   TwoRoads();
@@ -30,6 +34,12 @@ class TwoRoads {
   boost::optional<std::string> disagreement(std::string const& section) const;
 
  private:
+  /// None for a section that is left out: one that does not read, names what is no parameter, or writes
+  /// an affine unit.
+  boost::optional<EqnItems> itemsOverParameters(std::string const& section) const;
+
+  boost::optional<std::string> disagreement(std::string const& section, EqnItems const& items) const;
+
   enum class Verdict { Holds, Fails, Undecided };
 
   /// What the simulation would make of the assertion at the parameters' values.
