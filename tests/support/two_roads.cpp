@@ -6,6 +6,7 @@
 #include "korvane/item_evaluator.hpp"
 #include "korvane/simple_evaluate.hpp"
 #include "platform/brf/attempt.hpp"
+#include "platform/brf/stack_headroom.hpp"
 #include "platform/brf/text.hpp"
 #include "platform/frontend/to_string.hpp"
 #include "platform/frontend/used_ids.hpp"
@@ -17,6 +18,7 @@ using lang::core::Constant;
 
 /// Whether a value path stands anywhere in the expression.
 bool names_a_value(kel::core::Expression const& expression, boost::unordered_set<void const*>& seen) {
+  brf::check_stack_headroom();
   if (!seen.insert(expression.identity()).second) return false;
   if (expression.is<lang::core::ValuePath>()) return true;
   auto const operands = kel::core::operands(expression);
