@@ -16,6 +16,7 @@ TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
            "assert(checked(p) < 10)",
            "assert(checked(q) > -9, 'x', action = 0)",
            "assert(checked(q) > -9, 'x', action = zero)",
+           "assert(wary(7) > 0, 'x', action = 0)",
            "if p < 5 then assert(checked(q - 1) > -9) end",
            "if p < 2 then assert(checked(q - 1) > -9) end",
            "assert(wary(p) > 5, 'own', action = 1)",

@@ -1,5 +1,8 @@
 #include "support/two_roads.hpp"
 
+#include <iostream>
+#include <sstream>
+
 #include <boost/unordered_set.hpp>
 
 #include "client/component_builder.hpp"
@@ -37,10 +40,16 @@ std::vector<std::string> texts_of(std::string const& section, EqnItems const& it
   for (std::size_t i = 0; i < section.size(); ++i) {
     if (section[i] == '\n') line_starts.push_back(i + 1);
   }
+  // A column counts characters, and a character of UTF-8 is a first byte and the bytes of the form 10xxxxxx.
   auto const offset = [&](brf::Location const& at) {
     auto const [line, column] = at.lineColumn();
     if (line < 1 || line > line_starts.size() || column < 1) return section.size();
-    return std::min(section.size(), line_starts[line - 1] + column - 1);
+    std::size_t byte = line_starts[line - 1];
+    for (std::uint32_t character = 1; character < column && byte < section.size(); ++character) {
+      do ++byte;
+      while (byte < section.size() && (section[byte] & 0xC0) == 0x80);
+    }
+    return byte;
   };
   std::vector<std::string> texts;
   for (EqnItem const& item : items) {
@@ -55,14 +64,19 @@ std::vector<std::string> texts_of(std::string const& section, EqnItems const& it
 /// The free names of a section.
 UsedIds names_in(EqnItems const& items) { return UsedIds(LetExpr({}, items, {})); }
 
-std::string outcome_of(std::function<void()> const& step) {
-  try {
-    step();
-  } catch (brf::Exception const& failure) {
-    return failure.id().string() + ": " + failure.what();
-  }
-  return "nothing";
-}
+/// Keeps what is written to standard error while it lives, as the warnings of model evaluation are.
+class ErrorStream {
+ public:
+  ErrorStream() : written_(std::cerr.rdbuf(kept_.rdbuf())) {}
+  ErrorStream(ErrorStream const&) = delete;
+  ~ErrorStream() { std::cerr.rdbuf(written_); }
+
+  std::string text() const { return kept_.str(); }
+
+ private:
+  std::ostringstream kept_;
+  std::streambuf* written_;
+};
 
 }  // namespace
 
@@ -118,17 +132,18 @@ boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& secti
 }
 
 boost::optional<std::string> TwoRoads::disagreement(std::string const& section, EqnItems const& items) const {
-  std::string const outcome = modelOutcome(section);
+  Outcome const outcome = modelOutcome(section);
   for (EqnItem const& item : items) {
     auto const* assertion = item.getIf<EqnAssertion>();
     if (!assertion) continue;
     std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
     for (char const* none : {"0", "zero"}) {
       std::string const added = "assert(" + predicate + ", action = " + none + ")";
-      if (std::string const alone = modelOutcome({}, added); alone != "nothing")
-        return added + " fails: " + alone;
-      if (std::string const changed = modelOutcome(section, added); changed != outcome) {
-        return "adding " + added + " changes the model's outcome from " + outcome + " to " + changed;
+      if (Outcome const alone = modelOutcome({}, added); alone != Outcome())
+        return added + ": " + alone.text();
+      if (Outcome const changed = modelOutcome(section, added); changed != outcome) {
+        return "adding " + added + " changes the model's outcome from " + outcome.text() + " to " +
+               changed.text();
       }
     }
   }
@@ -149,9 +164,9 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section, 
     fails = fails || verdict == Verdict::Fails;
     holds = holds && verdict == Verdict::Holds;
   }
-  if (fails && outcome == "nothing")
-    return std::string("translation fails an assertion that the model passes");
-  if (holds && outcome != "nothing") return "the model fails what translation holds: " + outcome;
+  bool const raised = outcome.raised != Outcome().raised;
+  if (fails && !raised) return std::string("translation fails an assertion that the model passes");
+  if (holds && raised) return "the model fails what translation holds: " + outcome.raised;
   return boost::none;
 }
 
@@ -174,13 +189,25 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const 
   }
 }
 
-std::string TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
+TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
   ComponentBuilder model(compiler_, "m");
   for (auto const& [name, value] : parameters_) model.parameter(name, value);
   if (!section.empty()) model.equations(section);
   if (!added.empty()) model.equations(added);
   ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
-  return outcome_of([&] { evaluate(elaborate(model.build()), [](UniquePath const&) { return true; }); });
+  Outcome outcome;
+  ErrorStream const warnings;
+  try {
+    evaluate(elaborate(model.build()), [](UniquePath const&) { return true; });
+  } catch (brf::Exception const& failure) {
+    outcome.raised = failure.id().string() + ": " + failure.what();
+  }
+  outcome.warned = warnings.text();
+  return outcome;
+}
+
+std::string TwoRoads::Outcome::text() const {
+  return warned.empty() ? raised : raised + ", after warning: " + warned;
 }
 
 }  // namespace test

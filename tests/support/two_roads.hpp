@@ -16,8 +16,8 @@ using namespace korvane::client;
 ///
 /// Where the section translates, each translated assertion that names only parameters is evaluated at
 /// their values, as the simulation would. If one fails, model evaluation must fail too; if each holds or
-/// only warns, it must not. So too for each item of the section alone. An assertion of action 0 must fail
-/// nothing, alone or added to the section.
+/// only warns, it must not. So too for each item of the section alone. An assertion of action 0 must
+/// neither fail nor warn, alone, and must change nothing of the section's outcome.
 ///
 /// Two differences are documented, and left out: a section that writes an affine unit, as in
 /// `assert(T > {0, 'degC'})` with T in K by the time the model checks it, and an assertion that names no
@@ -45,9 +45,17 @@ class TwoRoads {
   /// What the simulation would make of the assertion at the parameters' values.
   Verdict verdictOf(kel::core::Assert const& assertion) const;
 
-  /// "nothing", or the id and the text of what model evaluation raises. `added` stands on a line of its own
-  /// after the section.
-  std::string modelOutcome(std::string const& section, std::string const& added = {}) const;
+  /// What model evaluation raises and warns of.
+  struct Outcome {
+    std::string raised = "nothing";  // or the id and the text of the failure
+    std::string warned;              // the lines of the warnings
+
+    std::string text() const;
+    bool operator==(Outcome const&) const = default;
+  };
+
+  /// `added` stands on a line of its own after the section.
+  Outcome modelOutcome(std::string const& section, std::string const& added = {}) const;
 
   Compiler compiler_;
   std::vector<std::pair<std::string, std::string>> parameters_;
