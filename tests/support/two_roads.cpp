@@ -94,10 +94,8 @@ TwoRoads::TwoRoads()
   functions.define("last", {}, "let k = end; j = 1 in k; j end");
 
   // Translation sees each parameter as a value of the simulation, in the unit that model evaluation gives it.
-  ComponentBuilder model(compiler_, "m");
-  for (auto const& [name, value] : parameters_) model.parameter(name, value);
   auto const results = ItemEvaluator(compiler_.core(), compiler_.assertServices)(
-      elaborate(model.build()), [](UniquePath const&) { return true; });
+      elaborate(withParameters().build()), [](UniquePath const&) { return true; });
   for (auto const& [name, text] : parameters_) {
     UniquePath const path({UniquePathElement(MemberPathElement{brf::HcId(name)})});
     data2::core::Value const value = ItemEvaluator::extractValue(results.at(path));
@@ -109,12 +107,12 @@ TwoRoads::TwoRoads()
 boost::optional<std::string> TwoRoads::disagreement(std::string const& section) const {
   auto const items = itemsOverParameters(section);
   if (!items) return boost::none;
-  if (auto found = disagreement(section, *items)) return found;
+  if (auto found = sectionDisagreement(section, *items)) return found;
   if (items->size() < 2) return boost::none;
   // Each item alone too, so that an assertion that fails on both roads hides no other.
   for (std::string const& text : texts_of(section, *items)) {
     if (auto const alone = itemsOverParameters(text)) {
-      if (auto found = disagreement(text, *alone)) return found;
+      if (auto found = sectionDisagreement(text, *alone)) return found;
     }
   }
   return boost::none;
@@ -131,7 +129,8 @@ boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& secti
   return items;
 }
 
-boost::optional<std::string> TwoRoads::disagreement(std::string const& section, EqnItems const& items) const {
+boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& section,
+                                                           EqnItems const& items) const {
   Outcome const outcome = modelOutcome(section);
   for (EqnItem const& item : items) {
     auto const* assertion = item.getIf<EqnAssertion>();
@@ -164,9 +163,8 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section, 
     fails = fails || verdict == Verdict::Fails;
     holds = holds && verdict == Verdict::Holds;
   }
-  bool const raised = outcome.raised != Outcome().raised;
-  if (fails && !raised) return std::string("translation fails an assertion that the model passes");
-  if (holds && raised) return "the model fails what translation holds: " + outcome.raised;
+  if (fails && !outcome.raised) return std::string("translation fails an assertion that the model passes");
+  if (holds && outcome.raised) return "the model fails what translation holds: " + *outcome.raised;
   return boost::none;
 }
 
@@ -189,9 +187,14 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const 
   }
 }
 
-TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
+ComponentBuilder TwoRoads::withParameters() const {
   ComponentBuilder model(compiler_, "m");
   for (auto const& [name, value] : parameters_) model.parameter(name, value);
+  return model;
+}
+
+TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
+  ComponentBuilder model = withParameters();
   if (!section.empty()) model.equations(section);
   if (!added.empty()) model.equations(added);
   ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
@@ -207,7 +210,8 @@ TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string
 }
 
 std::string TwoRoads::Outcome::text() const {
-  return warned.empty() ? raised : raised + ", after warning: " + warned;
+  std::string const failure = raised.value_or("nothing");
+  return warned.empty() ? failure : failure + ", after warning: " + warned;
 }
 
 }  // namespace test

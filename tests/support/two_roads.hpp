@@ -5,7 +5,7 @@
 
 #include <boost/optional/optional.hpp>
 
-#include "client/compiler.hpp"
+#include "client/component_builder.hpp"
 
 namespace test {
 
@@ -38,7 +38,7 @@ class TwoRoads {
   /// an affine unit.
   boost::optional<EqnItems> itemsOverParameters(std::string const& section) const;
 
-  boost::optional<std::string> disagreement(std::string const& section, EqnItems const& items) const;
+  boost::optional<std::string> sectionDisagreement(std::string const& section, EqnItems const& items) const;
 
   enum class Verdict { Holds, Fails, Undecided };
 
@@ -47,12 +47,15 @@ class TwoRoads {
 
   /// What model evaluation raises and warns of.
   struct Outcome {
-    std::string raised = "nothing";  // or the id and the text of the failure
-    std::string warned;              // the lines of the warnings
+    boost::optional<std::string> raised;  // the id and the text of the failure
+    std::string warned;                   // the lines of the warnings
 
     std::string text() const;
     bool operator==(Outcome const&) const = default;
   };
+
+  /// The model "m" of the parameters alone.
+  ComponentBuilder withParameters() const;
 
   /// `added` stands on a line of its own after the section.
   Outcome modelOutcome(std::string const& section, std::string const& added = {}) const;
