@@ -102,20 +102,21 @@ bool AssertDatabaseData::testedBefore(std::size_t i, std::size_t j) const {
 
 namespace {
 
-/// The logical elements of a predicate's value.
-lang::core::Array<bool> truth_of(EvaluatedExpr const& evaluated) {
+/// Whether a value that must be one logical holds; none for one that is not scalar.
+boost::optional<bool> truth_of(EvaluatedExpr const& evaluated) {
   data2::core::Value const number =
       convert(evaluated.get<data2::core::Value>(), {}, data2::core::linear_affine::Id::Affine);
-  return convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
+  auto const truth =
+      convert(lang::core::type::Id::Logical, to_constant(number)).get<lang::core::Array<bool>>();
+  if (!truth.size().isScalar()) return boost::none;
+  return truth.elements().front();
 }
 
 }  // namespace
 
 boost::optional<bool> AssertDatabaseData::decide(Expr const& condition) const {
   if (!compiler_eval(condition)) return boost::none;
-  auto const outcome = brf::attempt([&] { return truth_of(evaluator_(condition)); });
-  if (!outcome || !outcome->size().isScalar()) return boost::none;
-  return outcome->elements().front();
+  return brf::attempt([&] { return truth_of(evaluator_(condition)); }).value_or(boost::none);
 }
 
 boost::optional<EqnAssertion::ActionType> AssertDatabaseData::actionOf(FlatAssertion const& assertion) const {
@@ -127,12 +128,13 @@ boost::optional<EqnAssertion::ActionType> AssertDatabaseData::actionOf(FlatAsser
 
 bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
   using ActionType = EqnAssertion::ActionType;
+  if (assertion.untaken && truth_of(evaluator_(*assertion.untaken)) == true) return false;
   // As in translation, an assertion that checks nothing calls nothing. Where the action is unknown, the
   // functions that the predicate calls still check their own assertions.
   auto const kind = actionOf(assertion);
   if (kind == ActionType::None) return false;
-  auto const outcome = truth_of(evaluator_(assertion.predicate));
-  return kind == ActionType::Error && outcome.size().isScalar() && !outcome.elements().front();
+  auto const holds = truth_of(evaluator_(assertion.predicate));
+  return kind == ActionType::Error && holds == false;
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {
@@ -165,7 +167,7 @@ void AssertDatabase::add(VFDeclaratives const& declaratives, InstancePath const&
                          boost::optional<std::u16string> const& description) {
   auto const data = data_;  // a callback may drop this handle
   auto const owner = std::make_shared<AssertOwner const>(AssertOwner{path, description, ranges});
-  // What a branch that translation drops names is never waited for.
+  // A branch that translation drops is never checked, and what it names is never waited for.
   DecideFcn const decide = [&](Expr const& condition) { return data->decide(condition); };
   for (FlatAssertion const& assertion : flatten_assertions(declaratives, decide)) {
     if (auto entry = brf::attempt([&] { return resolve_assertion(assertion, owner, lookup, decide); })) {

@@ -69,6 +69,7 @@ AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<As
   };
 
   entry.assertion.action = assertion.action.map(rewrite);
+  entry.assertion.untaken = assertion.untaken.map(rewrite);
   entry.assertion.predicate = rewrite(assertion.predicate);
   for (ValueRef const& reference : collect_message_valuerefs(assertion.assertion.message()))
     value_ref(reference);

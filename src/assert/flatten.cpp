@@ -20,9 +20,9 @@ Expr guarded(Guard const& guard, Expr const& predicate) {
 
 class AssertionCollector {
  public:
-  AssertionCollector(std::vector<FlatAssertion>& out, DecideFcn const& decide, Guard guard,
+  AssertionCollector(std::vector<FlatAssertion>& out, DecideFcn const& decide, Guard guard, Guard untaken,
                      std::size_t guards)
-      : out_(out), decide_(decide), guard_(std::move(guard)), guards_(guards) {}
+      : out_(out), decide_(decide), guard_(std::move(guard)), untaken_(std::move(untaken)), guards_(guards) {}
 
   void collect(VFDeclaratives const& declaratives) const {
     brf::check_stack_headroom();
@@ -42,7 +42,7 @@ class AssertionCollector {
     item.visit(
         [&](EqnAssertion const& assertion) {
           check_guard_count(guards_);
-          out_.push_back({guarded(guard_, assertion.predicate()), assertion, assertion.action()});
+          out_.push_back({guarded(guard_, assertion.predicate()), assertion, assertion.action(), untaken_});
         },
         [&](Expr const& equation) {
           if (auto const* conditional = equation.getIf<IfExpr>()) collect(*conditional);
@@ -52,25 +52,39 @@ class AssertionCollector {
 
   void collect(VFConditionalSection const& section) const {
     AssertionCollector rest = *this;
-    rest.collectBranch(section.ifSection().predicate(), section.ifSection().declaratives());
-    for (VFSection const& branch : section.elseifSections())
-      rest.collectBranch(branch.predicate(), branch.declaratives());
+    if (rest.collectBranch(section.ifSection().predicate(), section.ifSection().declaratives())) return;
+    for (VFSection const& branch : section.elseifSections()) {
+      if (rest.collectBranch(branch.predicate(), branch.declaratives())) return;
+    }
     if (section.elseSection()) rest.collect(section.elseSection()->declaratives());
   }
 
   void collect(IfExpr const& conditional) const {
     AssertionCollector rest = *this;
-    rest.collectBranch(conditional.condition(), conditional.ifEqnItems());
-    for (ElseifBranch const& branch : conditional.elseifBranches())
-      rest.collectBranch(branch.condition(), branch.eqnItems());
+    if (rest.collectBranch(conditional.condition(), conditional.ifEqnItems())) return;
+    for (ElseifBranch const& branch : conditional.elseifBranches()) {
+      if (rest.collectBranch(branch.condition(), branch.eqnItems())) return;
+    }
     rest.collect(conditional.elseEqnItems());
   }
 
-  /// Collects from a branch, and becomes the collector of the branches after it.
+  /// Collects from a branch, and becomes the collector of the branches after it. As translation does, it
+  /// passes over a branch that `decide` rules out, and gives whether the branch is certain to be taken,
+  /// which rules out those after it. An assertion in a branch that translation drops checks nothing.
   template <class Body>
-  void collectBranch(Expr const& condition, Body const& body) {
-    AssertionCollector(out_, decide_, guarded(guard_, negated(condition)), ++guards_).collect(body);
+  bool collectBranch(Expr const& condition, Body const& body) {
+    if (auto const holds = decide_ ? decide_(condition) : boost::none) {
+      if (*holds) collect(body);
+      return *holds;
+    }
+    AssertionCollector branch(out_, decide_, guarded(guard_, negated(condition)), untaken_, ++guards_);
     guard_ = guarded(guard_, condition);
+    if constexpr (std::same_as<Body, VFDeclaratives>) {  // of a conditional section
+      branch.untaken_ = guarded(untaken_, negated(condition));
+      untaken_ = guarded(untaken_, condition);
+    }
+    branch.collect(body);
+    return false;
   }
 
   void collect(LetExpr const& let) const {
@@ -83,7 +97,7 @@ class AssertionCollector {
     Guard const outside = captures_guard ? guard_ : boost::none;
 
     std::vector<FlatAssertion> inner;
-    AssertionCollector(inner, decide_, inside, guards_).collect(let.eqnItems());
+    AssertionCollector(inner, decide_, inside, untaken_, guards_).collect(let.eqnItems());
     auto const in_let = [&](Expr const& expr) -> Expr {
       return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
     };
@@ -92,15 +106,17 @@ class AssertionCollector {
       opt_ident_vector_handler(declaration.idents(),
                                [&](Ident const& name, std::size_t) { declared.push_back(name.id()); });
     }
-    for (auto& [predicate, assertion, action, names] : inner) {
+    for (auto& [predicate, assertion, action, untaken, names] : inner) {
       names.insert(names.end(), declared.begin(), declared.end());
-      out_.push_back({guarded(outside, in_let(predicate)), assertion, action.map(in_let), std::move(names)});
+      out_.push_back(
+          {guarded(outside, in_let(predicate)), assertion, action.map(in_let), untaken, std::move(names)});
     }
   }
 
   std::vector<FlatAssertion>& out_;
   DecideFcn const& decide_;
   Guard guard_;
+  Guard untaken_;       // of the conditional sections around this place
   std::size_t guards_;  // the conditions passed on the way here
 };
 
@@ -108,7 +124,7 @@ class AssertionCollector {
 
 std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives, DecideFcn const& decide) {
   std::vector<FlatAssertion> assertions;
-  AssertionCollector(assertions, decide, boost::none, 0).collect(declaratives);
+  AssertionCollector(assertions, decide, boost::none, boost::none, 0).collect(declaratives);
   return assertions;
 }
 

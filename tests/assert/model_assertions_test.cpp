@@ -152,6 +152,64 @@ TEST_F(ModelAssertions, AnAssertionWhoseActionIsNoneCallsNothing) {
   }
 }
 
+TEST_F(ModelAssertions, AnAssertionInABranchThatTranslationDropsChecksNothing) {
+  compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
+  compiler.functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
+  compiler.functions.define("act", {"a"}, "let r = a in r; assert(a < 0, 'act', action = chn(a) - 1) end");
+  compiler.functions.define("wary", {"a"}, "let r = a * 2 in r; assert(a < 5, 'too large', action = 1) end");
+  std::string const fails_act = "FailToEvalAssertAction(chn(a) - 1) @1:47 @4:";
+  std::string const not_positive = "UserMessage \"not positive\" @4:0";
+  struct {
+    std::string equations, failure, warning = {};
+  } const cases[] = {
+      {"if 3 < 2 then assert(act(2) > p, 'no') end", "nothing"},
+      {"if 3 < 2 then assert(p > 0, 'no', action = checked(q)) end", "nothing"},
+      {"if 3 < 2 then assert(wary(7) > p, 'no') end", "nothing"},
+      {"if 2 < 3 then assert(p > 0) else assert(act(2) > p, 'no') end", "nothing"},
+      {"if 3 < 2 then assert(act(2) > p) elseif 2 < 3 then assert(p > 0) else assert(act(2) > p) end",
+       "nothing"},
+      {"if p > 5 then assert(p > 0) elseif 3 < 2 then assert(act(2) > p) end", "nothing"},
+      {"if p > 0 then if 3 < 2 then assert(act(2) > p) end end", "nothing"},
+      {"let a = 2 in if 3 < 2 then assert(act(a) > p) end end", "nothing"},
+      // Where translation keeps the branch, or cannot decide it, it evaluates the action too.
+      {"if 2 < 3 then assert(act(2) > p, 'kept') end", fails_act + "22 <- UserMessage \"chn\" @1:0"},
+      {"if 2 < 3 then assert(p > 0, 'kept', action = checked(q)) end", not_positive},
+      {"if p > 5 then assert(p > 0, 'no', action = checked(q)) end", not_positive},
+      {"if 2 < 3 then assert(wary(7) > p, 'kept') end", "nothing", "too large"},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.equations);
+    auto const model =
+        component("m").parameter("p", "2").parameter("q", "-1").parameter("n", "3").equations(row.equations);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(failure(model), row.failure);
+    std::string const warned = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warned.find(row.warning.empty() ? "\n" : row.warning) != std::string::npos,
+              !row.warning.empty())
+        << warned;
+  }
+
+  // A compiler translates only the branch of a conditional section that it takes.
+  using Branches = std::vector<std::pair<std::string, std::string>>;
+  std::pair<Branches, std::string> const sections[] = {
+      {{{"3 < 2", "assert(act(2) > p, 'no')"}}, "nothing"},
+      {{{"n > 2", "assert(p > 0)"}, {"3 < 2", "assert(p > 0, 'no', action = checked(q))"}}, "nothing"},
+      {{{"n > 5", "assert(act(2) > p, 'no')"}}, "nothing"},
+      {{{"n > 5", "assert(p > 0)"}, {"n > 4", "if p > 0 then assert(p > 0, action = checked(q)) end"}},
+       "nothing"},
+      {{{"n > 2", "assert(act(2) > p, 'taken')"}},
+       "FailToEvalAssertAction(chn(a) - 1) @1:47 @5:8 <- UserMessage \"chn\" @1:0"},
+      {{{"n > 5", "assert(p > 0)"}, {"n > 2", "if p > 0 then assert(p > 0, action = checked(q)) end"}},
+       "UserMessage \"not positive\" @7:0"},
+  };
+  for (auto const& [branches, expected] : sections) {
+    SCOPED_TRACE(branches.back().second);
+    auto const model = component("m").parameter("p", "2").parameter("q", "-1").parameter("n", "3").sections(
+        branches, "assert(p > 0)");
+    EXPECT_EQ(failure(model), expected);
+  }
+}
+
 TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
   std::pair<char const*, char const*> const cases[] = {{"3", "UserMessage \"if\" @4:0 in m"},
                                                        {"2", "UserMessage \"elseif\" @6:0 in m"},
