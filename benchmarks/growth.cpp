@@ -26,6 +26,27 @@ void Parameters(benchmark::State& state) {
   measure_model(state, compiler, builder);
 }
 
+/// Parameter k is the first output of caller k, which calls the head of one chain of functions in a branch
+/// that translation drops; the first half of the callers call a function that reads `end` there too. None
+/// of these calls is made, but the cache of calls must know which read `end`.
+void CallsOfAChain(benchmark::State& state) {
+  Compiler compiler;
+  for (std::int64_t k = 0; k < state.range(0); ++k) {
+    std::string const next = k + 1 < state.range(0) ? numbered("chain", k + 1) + "()" : "1";
+    compiler.functions.define(numbered("chain", k), {}, "let r = " + next + " in r end");
+  }
+  compiler.functions.define("reader", {}, "let v = [1, 2]; r = v(end) in r end");
+  ComponentBuilder builder(compiler, "model");
+  for (std::int64_t k = 0; k < state.range(0); ++k) {
+    std::string const called = 2 * k < state.range(0) ? "reader() + chain_0()" : "chain_0()";
+    compiler.functions.define(numbered("caller", k), {},
+                              "let lo = if false then " + called + " else 1 end; hi = 2 in lo; hi end");
+    Expr const call = compiler.read(numbered("caller", k) + "()");
+    builder.item(numbered("p", k), Parameter(MRVIndex(call, 2, 0, {})));
+  }
+  measure_model(state, compiler, builder);
+}
+
 /// Each parameter is one element of a table that has as many.
 void TableLookups(benchmark::State& state) {
   Compiler const compiler;
@@ -91,6 +112,7 @@ void LetDeclarations(benchmark::State& state) {
 }
 
 BENCHMARK(Parameters)->Apply(sizes_from<1000>);
+BENCHMARK(CallsOfAChain)->Apply(sizes_from<20>);
 BENCHMARK(TableLookups)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfEquations)->Apply(sizes_from<1000>);
 BENCHMARK(ElseifBranches)->Apply(sizes_from<10>);

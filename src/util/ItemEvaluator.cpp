@@ -1,3 +1,4 @@
+#include <boost/unordered_map.hpp>
 #include <boost/unordered_set.hpp>
 
 #include "assert/populate.hpp"
@@ -93,23 +94,63 @@ class SelfContainedCalls {
     for_each_child(expr, [&](Expr const& child) { gather(child, found); });
   }
 
-  /// Whether the function, or one that it reaches, reads `end`. "No" is kept only once every function that
-  /// it reaches has been looked through, so that the answer is exact for each function of a cycle too.
+  /// Whether the function, or one that it reaches, reads `end`. One walk looks through each function that
+  /// it reaches and has no answer yet, and keeps an answer for each, so that each function and each call is
+  /// looked at once, however many searches reach it. The answer is exact for each function of a cycle too.
   bool readsEnd(FunctionKey const& function) {
     if (auto const known = answers_.find(function); known != answers_.end()) return known->second;
-    boost::unordered_set<FunctionKey, brf::Hash> reached{function};
-    std::vector<FunctionKey> unread{function};
-    bool reads = false;
-    while (!reads && !unread.empty()) {
-      Contents const& body = bodyOf(unread.back());
-      unread.pop_back();
-      reads = body.readsEnd;
+    Reach const reach = reachFrom(function);
+    std::vector<bool> const reads = reachesAReader(reach);
+    for (std::size_t k = 0; k < reach.functions.size(); ++k) answers_.emplace(reach.functions[k], reads[k]);
+    return reads.front();
+  }
+
+  /// The functions without an answer that a walk reaches from one of them, the first, each with the
+  /// numbers of those that call it; and those that read `end` themselves or call one known to.
+  struct Reach {
+    std::vector<FunctionKey> functions;
+    std::vector<std::vector<std::size_t>> callers;
+    std::vector<std::size_t> readers = {};
+  };
+
+  Reach reachFrom(FunctionKey const& function) {
+    Reach reach{.functions = {function}, .callers = {{}}};
+    boost::unordered_map<FunctionKey, std::size_t, brf::Hash> numbers{{function, 0}};
+    for (std::size_t caller = 0; caller < reach.functions.size(); ++caller) {
+      Contents const& body = bodyOf(reach.functions[caller]);
+      if (body.readsEnd) reach.readers.push_back(caller);
       for (FunctionKey const& callee : body.calls) {
-        if (reached.insert(callee).second) unread.push_back(callee);
+        if (auto const known = answers_.find(callee); known != answers_.end()) {
+          if (known->second) reach.readers.push_back(caller);
+          continue;
+        }
+        auto const [number, added] = numbers.emplace(callee, reach.functions.size());
+        if (added) {
+          reach.functions.push_back(callee);
+          reach.callers.emplace_back();
+        }
+        reach.callers[number->second].push_back(caller);
       }
     }
-    answers_.emplace(function, reads);
-    return reads;
+    return reach;
+  }
+
+  /// For each function reached, whether a reader of `end` can be reached from it: the readers, and then the
+  /// callers of each function marked.
+  static std::vector<bool> reachesAReader(Reach const& reach) {
+    std::vector<bool> reaches(reach.functions.size(), false);
+    std::vector<std::size_t> unmarked;  // marked, while their callers are not yet
+    auto const mark = [&](std::size_t function) {
+      if (!reaches[function]) unmarked.push_back(function);
+      reaches[function] = true;
+    };
+    for (std::size_t const reader : reach.readers) mark(reader);
+    while (!unmarked.empty()) {
+      std::size_t const function = unmarked.back();
+      unmarked.pop_back();
+      for (std::size_t const caller : reach.callers[function]) mark(caller);
+    }
+    return reaches;
   }
 
   /// A function that cannot be loaded counts as reading `end`: its call is translated anew, and fails there.

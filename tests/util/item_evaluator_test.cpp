@@ -234,7 +234,14 @@ TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
   compiler.functions.define("last", {}, "let k = end; j = 1 in k; j end");
   compiler.functions.define("file.last", {}, "let k = end; j = 1 in k; j end");
   compiler.functions.define("halfway", {}, "let h = divide(last(), 2) in h; h end");
+  compiler.functions.define("flaky_last", {}, "let k = end; j = 1 in k; j end");
+  // The first load of flaky_last fails. Its call is then translated anew, and there the body loads.
+  int flaky_failures = 1;
   KVNFcnEnv functions = compiler.functions.loaders();
+  functions.loadFcn = [&](IdPath const& path) {
+    if (path == IdPath("flaky_last") && flaky_failures-- > 0) throw std::runtime_error("not loaded");
+    return compiler.functions.loaders().loadFcn(path);
+  };
   functions.localLoadFcn = [&](IdPath path, brf::HcId const& name) {
     path.push_back(name);
     return compiler.functions.loaders().loadFcn(path);
@@ -247,10 +254,13 @@ TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
        {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"},
        {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(last()), w(last())] end", "m.p = [7, 9]"},
        {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(file.last()), w(file.last())] end", "m.p = [7, 9]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(flaky_last()), w(flaky_last())] end", "m.p = [7, 9]"},
        {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9]; u = [4, 3, 2, 1, 0, 7] in "
         "[v(last()), w(last()), u(last())] end",
         "m.p = [7, 9, 7]"},
-       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(halfway()), w(halfway())] end", "m.p = [5, 2]"}},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(halfway()), w(halfway())] end", "m.p = [5, 2]"},
+       {"let v = [5, 6, 7]; w = [1, 2, 3, 4, 9] in [v(last()), v(halfway()), w(halfway())] end",
+        "m.p = [7, 5, 2]"}},
       [&](std::string const& text) {
         auto const model =
             component("m").item("p", Parameter(with_first_outputs(compiler.read(text)))).build();
@@ -263,14 +273,18 @@ TEST_F(ItemEvaluation, WhetherAFunctionReadsEndIsKnownExactlyAroundACycleOfCalls
   // The cycle lies in a branch that translation drops.
   compiler.functions.define("A", {}, "let lo = if false then B() else (end) end; hi = 1 in lo; hi end");
   compiler.functions.define("B", {}, "let [p, q] = A() in p; q end");
+  // No function of this cycle reads `end`.
+  compiler.functions.define("P", {"u"}, "let lo = if 2 < 1 then Q(u) else u end; hi = u in lo; hi end");
+  compiler.functions.define("Q", {"u"}, "let [s, t] = P(u) in s; t end");
   auto const first_output = [&](std::string const& text) {
     return Parameter(with_first_outputs(compiler.read(text)));
   };
   EXPECT_EQ(values(component("m")
                        .item("c", first_output("let v = [5, 6, 7] in v(A()) end"))
                        .item("a", first_output("let v = [5, 6, 7] in v(B()) end"))
-                       .item("b", first_output("let w = [1, 2, 3, 4, 9] in w(B()) end"))),
-            "m.a = 7; m.b = 9; m.c = 7");
+                       .item("b", first_output("let w = [1, 2, 3, 4, 9] in w(B()) end"))
+                       .item("d", first_output("let v = [5, 6, 7] in v(Q(1)) end"))),
+            "m.a = 7; m.b = 9; m.c = 7; m.d = 5");
 }
 
 TEST_F(ItemEvaluation, ItsTranslatorLooksInTheResultsBeforeItAsks) {
