@@ -31,7 +31,7 @@ BRF_MESSAGE(ConcatenationSizes, (std::u16string, std::u16string), "Parts of the 
 BRF_MESSAGE(EndOutsideSubscript, (), "'end' and ':' can be used only in a subscript.");
 BRF_MESSAGE(TooManySubscripts, (long, long), "An array takes at most {0} subscripts, but was given {1}.");
 BRF_MESSAGE(InvalidSubscriptType, (std::u16string), "A subscript must be a number without dimension, but is {0}.");
-BRF_MESSAGE(InvalidSubscript, (std::string, long), "The subscript {0} is not a whole number from 1 to {1}.");
+BRF_MESSAGE(InvalidSubscript, (std::string, long), "The subscript {0} is not a whole number from 1 to the number of positions it selects from, which is {1}.");
 // clang-format on
 
 }  // namespace data2::msg

@@ -20,7 +20,7 @@ BRF_MESSAGE(NoSuchResult, (long, long), "Result {0} is needed, but the number of
 BRF_MESSAGE(NotOneElement, (std::u16string), "A single value is needed, but this array has the size {0}.");
 BRF_MESSAGE(NotATuple, (std::u16string), "A list of results is needed, but this is an array of size {0}.");
 BRF_MESSAGE(ReshapeSizeMismatch, (std::u16string, std::u16string), "An array of size {0} cannot be given the size {1}.");
-BRF_MESSAGE(SubscriptOutOfRange, (std::string, long), "The subscript {0} is outside the range from 1 to {1}.");
+BRF_MESSAGE(SubscriptOutOfRange, (std::string, long), "The subscript {0} is outside the range from 1 to the number of positions it selects from, which is {1}.");
 BRF_MESSAGE(UnknownFunction, (std::string), "The function '{0}' cannot be evaluated before the simulation runs.");
 // clang-format on
 

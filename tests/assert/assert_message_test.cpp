@@ -103,7 +103,9 @@ TEST_F(AssertMessages, TheFirstRecordThatMatchesGivesTheMessage) {
                 {"x > -{2.5, 'm/s'}", "test:messages:Above: x must be above {-2.5, 'm/s'}."},
                 {"x < 3", "test:messages:Plain: It failed."},
                 {"x == 'it''s'", "test:messages:Three: <empty>, <empty> and it's."},
-                {"x ~= 1", "IncorrectHoleCount(test:messages, Plain, 0, 2) @4:2"},
+                {"x ~= 1",
+                 "IncorrectHoleCount \"The number of holes of the message 'Plain' of the catalogue "
+                 "'test:messages' is 0, but that of the arguments given is 2.\" @4:2"},
                 {"x > y", "korvane:assert:DefaultID: "}},
                [&](std::string const& text) { return resolve(str_to_astexpr(text), {}); });
 }

@@ -1,6 +1,7 @@
 // The database passes over what it cannot check, so each road is tested with an assertion that must fail.
 #include "korvane/assert_database.hpp"
 #include "platform/frontend/model_transform.hpp"
+#include "platform/kel/messages.hpp"
 #include "support/models.hpp"
 
 namespace test {
@@ -92,7 +93,8 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
   } const cases[] = {{"assert(checked(p) < 10)", "1"},
                      {"assert(checked(p) > 10, 'small')", "20"},
                      {"if p < 5 then assert(checked(p - 1) > -9) end", "5"},
-                     {"assert(checked(p) < 0, 'unknown action', action = time)", "1"}};
+                     {"assert(checked(p) < 0, 'unknown action', action = time)", "1"},
+                     {"assert(p > 0, 'x', action = checked(p))", "2"}};
   for (auto const& row : cases) {
     SCOPED_TRACE(row.equations);
     auto const model = [&](std::string const& p) {
@@ -109,6 +111,40 @@ TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOut) {
     return component("m").parameter("p", p).equations("assert(h.f(p) > 0, 'x'); assert(p > 0, 'next')");
   };
   expect_failure(host, "0", "1", "UserMessage \"next\" @2:0 in m");
+
+  // A failure of a host that is no message is passed over too, but a failed assertion among the causes of a
+  // message comes out, however deep.
+  struct Stopped : brf::InternalException {
+    Stopped() : InternalException("Stopped") {}
+    std::unique_ptr<brf::Exception> clone() const override { return std::make_unique<Stopped>(*this); }
+  };
+  auto const caused_by = [](auto failure, brf::Exception const& cause) {
+    failure.addCause(cause);
+    return failure;
+  };
+  auto const outer = brf::error<kel::core::msg::UnknownFunction>(std::string("h.f"));
+  auto const inner = [](char const* key) {
+    return brf::PreFormattedMessageException(brf::MessageId(key), u"inner");
+  };
+  kel::core::FailedAssertion const low(brf::MessageId("test:host:Low"), u"too low");
+  auto const two_deep = caused_by(outer, caused_by(inner("test:host:Middle"), low));
+  auto const second = caused_by(caused_by(outer, inner("test:host:First")), low);
+  std::pair<std::function<void()>, std::string> const hosts[] = {
+      {[] { throw std::runtime_error("broken"); }, "UserMessage \"next\" @2:0 in m"},
+      {[] { throw Stopped(); }, "UserMessage \"next\" @2:0 in m"},
+      {[&] { throw two_deep; },
+       "UnknownFunction(h.f) @2:8 <- Middle \"inner\" <- Low \"too low\" <- IdentifierType(p, 0)"},
+      {[&] { throw second; },
+       "UnknownFunction(h.f) @2:8 <- First \"inner\" <- Low \"too low\" <- IdentifierType(p, 0)"},
+  };
+  for (auto const& [fail, expected] : hosts) {
+    SCOPED_TRACE(expected);
+    compiler.host.evaluationFcn = [&](auto const&, lang::core::Constants const& arguments) {
+      if (printed(arguments.back()) == "0") fail();
+      return lang::core::Constant(lang::core::Tuple({arguments.back()}));
+    };
+    expect_failure(host, "0", "1", expected);
+  }
 }
 
 TEST_F(ModelAssertions, AFailureOfACalledFunctionComesOutWhateverWrapsIt) {

@@ -60,7 +60,8 @@ TEST_F(ConditionalEquations, ConditionsKnownBeforehandSelectABranch) {
 TEST_F(ConditionalEquations, BranchesMustMatch) {
   expect_forms({
       {"x == y;  if c then x == 1; u3 == 0 else x == 1; y == 2; z == 3 end",
-       "InconsistentIfExpressions(2, 3) @1:10"},
+       "InconsistentIfExpressions \"The number of expressions is 2 in one branch, but 3 in the branches "
+       "after it.\" @1:10"},
       {"if c then x == 1 end", "InconsistentIfExpressions(1, 0) @1:1"},
       {"if c then x == 1 elseif d then x == 1; y == 1 else x == 1 end",
        "InconsistentIfExpressions(2, 1) @1:1"},

@@ -166,7 +166,10 @@ TEST_F(HostCalls, ArgumentsMustBePlainAndKnown) {
 }
 
 TEST_F(HostCalls, TooFewOutputsAreReportedOnBothRoads) {
-  EXPECT_EQ(call(" stats.of(1)", 4), "HostcalcFunctionNoEnoughReturns(stats.of, 3, 4) @1:2");
+  std::string const too_few =
+      "HostcalcFunctionNoEnoughReturns \"The host function 'stats.of' gives too few results (3) for the "
+      "number of outputs requested (4): its value needs one for each output, and its type one more.\" @1:2";
+  EXPECT_EQ(outcome([&] { return call(" stats.of(1)", 4); }, too_few), too_few);
   EXPECT_EQ(call(" stats.of(p)", 4), "HostcalcFunctionNoEnoughReturns(stats.of, 4, 4) @1:2");
   EXPECT_EQ(callsMade(), "type stats.of(double)");
   EXPECT_EQ(call("stats.of(1)", 0),

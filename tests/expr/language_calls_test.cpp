@@ -60,7 +60,10 @@ TEST_F(LanguageCalls, NeedOneValueForEachInput) {
   defineAt(10, "geo.twice", {"a"}, "let r = nope in r end");
   expect_outcomes({{"1 + geo.twice(1, 2)", "WrongNumberOfInputs(geo.twice, 1, 2) @1:5"},
                    {"geo.twice(none)", "WrongNumberOfInputs(geo.twice, 1, 0) @1:1"},
-                   {"divide(divide(7, 2))", "WrongNumberOfInputs(divide, 2, 1) @1:1"}});
+                   {"divide(divide(7, 2))", "WrongNumberOfInputs(divide, 2, 1) @1:1"},
+                   {"divide(1, 2, 3)",
+                    "WrongNumberOfInputs \"The number of inputs of the function 'divide' is 2, but that of "
+                    "the arguments of its call is 3.\" @1:1"}});
 }
 
 TEST_F(LanguageCalls, TheBodySeesNoneOfTheCallersNames) {
@@ -115,6 +118,7 @@ TEST_F(LanguageCalls, LocalFunctionsAreToldApartByTheirNames) {
   defineAt(10, "file.inc", {"a"}, "let r = a + 1 in r end");
   defineAt(20, "file.outer", {"a"}, "let r = 2 * file.inc(a) in r end");
   defineAt(30, "file.loop", {"a"}, "let r = file.loop(a) in r end");
+  defineAt(40, "file.mean", {"a", "b"}, "let r = (a + b) / 2 in r end");
 
   std::function<Expr(Expr const&)> const localised = [&](Expr const& expr) -> Expr {
     auto const* call = expr.getIf<KorvaneFunctionCall>();
@@ -133,6 +137,9 @@ TEST_F(LanguageCalls, LocalFunctionsAreToldApartByTheirNames) {
   expect_cases(
       {{"file.outer(3)", "8"},
        {"1 + file.inc(both)", "LocalWrongNumberOfInputs(inc, file, 1, 2) @1:5"},
+       {"file.mean(1, 2, 3)",
+        "LocalWrongNumberOfInputs \"The number of inputs of the local function 'mean' of 'file' is 2, "
+        "but that of the arguments of its call is 3.\" @1:1"},
        {"file.loop(1)", "RecursiveFunctionCall(loop) @30:9 @1:1"}},
       [&](std::string const& text) { return outcomeWith({.localLoadFcn = load}, localised(read(text))); });
 }

@@ -31,10 +31,13 @@ TEST_F(LetValues, AListOfNamesTakesTheValuesByPosition) {
        {"let q = divide(7, 2) in q end", "3"},
        {"let [a, b] = both in b end", "2"},
        {"let [a, b] = if two > 1 then 5; 6 else 7; 8 end in b end", "6"},
-       {"let [a, ~, ~] = divide(7, 2) in a end", "InsufficientNumberOfReturnValues(3, 2) @1:5"},
+       {"let [a, ~, ~] = divide(7, 2) in a end",
+        "InsufficientNumberOfReturnValues \"The number of values requested is 3, but the expression "
+        "yields only 2.\" @1:5"},
        {"let a = none in 1 end", "InsufficientNumberOfReturnValues(1, 0) @1:5"},
        {"let a = both in a end", "IncorrectNumberOfExpressionsInList(1, 2) @1:5"},
-       {"let [a, b] = let in 1; 2; 3 end in b end", "IncorrectNumberOfExpressionsInList(2, 3) @1:5"},
+       {"let [a, b] = let in 1; 2; 3 end in b end",
+        "IncorrectNumberOfExpressionsInList \"The number of expressions must be 2, but it is 3.\" @1:5"},
        {"let a = {b = 1} in 1 end", "InvalidFieldValueArray @1:5"}});
 
   LetExpr const nameless({IdListValuePair({}, read("1"), {})}, {}, {});

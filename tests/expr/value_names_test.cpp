@@ -22,6 +22,7 @@ TEST_F(ValueNames, NamesGiveTheirValues) {
 TEST_F(ValueNames, SubscriptsKnowTheEndOfTheirOwnDimension) {
   define("m", "{[1, 2, 3; 4, 5, 6], 'V'}");
   define("picks", "[3, 1]");
+  define("e", "[]");
   expect_outcomes({{"m()", "{[1, 2, 3; 4, 5, 6], 'V'}"},
                    {"m(:)", "{[1; 4; 2; 5; 3; 6], 'V'}"},
                    {"row(:)", "[10; 20; 30]"},
@@ -35,7 +36,11 @@ TEST_F(ValueNames, SubscriptsKnowTheEndOfTheirOwnDimension) {
                    {"row(let k = end in max(k - 1, 1) end)", "20"},
                    {"row(x)", "30"},
                    {"1 + end", "EndOutsideSubscript @1:5"},
-                   {"1 + row(4)", "InvalidSubscript(4, 3) @1:5 <- IdentifierType(row(4), [10, 20, 30])"}},
+                   {"1 + row(4)", "InvalidSubscript(4, 3) @1:5 <- IdentifierType(row(4), [10, 20, 30])"},
+                   {"e(1)",
+                    "InvalidSubscript \"The subscript 1 is not a whole number from 1 to the number of "
+                    "positions it selects from, which is 0.\" @1:1 <- IdentifierType(e(1), [])"},
+                   {"e(end)", "InvalidSubscript(0, 0) @1:1 <- IdentifierType(e(end), [])"}},
                   {{"x", "3"}});
 }
 

@@ -1,5 +1,8 @@
 #include "support/raised.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include <boost/core/demangle.hpp>
 
 #include "platform/brf/exception.hpp"
@@ -13,14 +16,19 @@ std::string key_of(brf::Exception const& failure) {
   return id.substr(id.rfind(':') + 1);
 }
 
-std::string describe(brf::Exception const& failure) {
+/// Whether `raised` shows the sentence of a message, in the scope of `raised_like`.
+thread_local bool sentences = false;
+
+/// With `sentence`, the outermost failure shows its text even if it is a message; its causes do not.
+std::string describe(brf::Exception const& failure, bool sentence) {
   std::string text = key_of(failure);
-  if (auto const* message = dynamic_cast<brf::MessageException const*>(&failure)) {
+  auto const* message = dynamic_cast<brf::MessageException const*>(&failure);
+  if (message && !sentence) {
     auto const hole_text = [](auto const& hole) { return qx::i18n::to_string(hole.stringValue()); };
     if (auto const& holes = message->internal().holes(); !holes.empty()) {
       text += "(" + brf::join(holes, ", ", hole_text) + ")";
     }
-  } else if (dynamic_cast<brf::PreFormattedMessageException const*>(&failure)) {
+  } else if (message || dynamic_cast<brf::PreFormattedMessageException const*>(&failure)) {
     text += std::string(" \"") + failure.what() + "\"";
   }
   for (auto const& frame : failure.stack()) {
@@ -30,7 +38,9 @@ std::string describe(brf::Exception const& failure) {
     for (std::size_t i = 0; i < attributed->numObjects(); ++i) {
       text += " in " + qx::i18n::to_string(attributed->object(i));
     }
-    for (std::size_t i = 0; i < attributed->numCauses(); ++i) text += " <- " + describe(attributed->cause(i));
+    for (std::size_t i = 0; i < attributed->numCauses(); ++i) {
+      text += " <- " + describe(attributed->cause(i), false);
+    }
   }
   return text;
 }
@@ -48,7 +58,23 @@ std::string run(std::function<void()> const& action, std::string (*show)(brf::Ex
 
 }  // namespace
 
-std::string raised(std::function<void()> const& action) { return run(action, describe); }
+std::string raised(std::function<void()> const& action) {
+  return run(action, [](brf::Exception const& failure) { return describe(failure, sentences); });
+}
+
+std::string said(std::function<void()> const& action) {
+  return run(action, [](brf::Exception const& failure) { return describe(failure, true); });
+}
+
+std::string raised_like(std::string_view expected, std::function<void()> const& action) {
+  auto const key_end = std::ranges::find_if_not(expected, [](char c) { return std::isalnum(c) != 0; });
+  bool const quoted = std::string_view(key_end, expected.end()).starts_with(" \"");
+  bool const before = sentences;
+  sentences = before || (key_end != expected.begin() && quoted);
+  std::string const shown = raised(action);
+  sentences = before;
+  return shown;
+}
 
 std::string raised_key(std::function<void()> const& action) { return run(action, key_of); }
 

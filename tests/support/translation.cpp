@@ -6,9 +6,9 @@ namespace test {
 
 using data2::core::Value;
 
-std::string outcome(std::function<std::string()> const& action) {
+std::string outcome(std::function<std::string()> const& action, std::string_view like) {
   std::string text;
-  std::string const failure = raised([&] { text = action(); });
+  std::string const failure = raised_like(like, [&] { text = action(); });
   return failure == "nothing" ? text : failure;
 }
 
@@ -44,7 +44,7 @@ void Translation::expect_cases(Cases const& cases,
                                std::function<std::string(std::string const&)> const& run) {
   for (auto const& row : cases) {
     SCOPED_TRACE(row.first);
-    EXPECT_EQ(outcome([&] { return run(row.first); }), row.second);
+    EXPECT_EQ(outcome([&] { return run(row.first); }, row.second), row.second);
   }
 }
 

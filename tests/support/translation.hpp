@@ -19,8 +19,9 @@ std::string printed(T const& value) {
   return stream.str();
 }
 
-/// The text that `action` gives, or else what it raises, in the form of `raised`.
-std::string outcome(std::function<std::string()> const& action);
+/// The text that `action` gives, or else what it raises, in the form of `raised`, or of `said` where `like`
+/// has that form.
+std::string outcome(std::function<std::string()> const& action, std::string_view like = {});
 
 /// Pairs of a source text and its expected outcome.
 using Cases = std::vector<std::pair<std::string, std::string>>;

@@ -19,6 +19,8 @@ TEST(Identifier, IsCheckedAloneAndInAPath) {
   }
   EXPECT_EQ(raised([] { brf::BasicHcIdPath<1>("a."); }), "InvalidIdentifier()");
   EXPECT_EQ(raised([] { brf::BasicHcIdPath<2>("a"); }), "IdPathTooShort(2, 1)");
+  EXPECT_EQ(test::said([] { brf::BasicHcIdPath<3>("a.b"); }),
+            "IdPathTooShort \"The number of identifiers in a path must be at least 3, but it is 2.\"");
 }
 
 TEST(Utf, ConvertsValidTextAndRefusesTheRest) {

@@ -51,6 +51,9 @@ TEST_F(Arrays, BadSubscriptsAreRefused) {
       CASE(at(a, op(Id::Divide, q(0.0), q(0.0))), "InvalidSubscript(NaN, 6)"),
       CASE(at(a, op(Id::Add, one, q(2.0)), one), "InvalidSubscript(3, 2)"),
       CASE(at(a, one, one, q(2.0)), "InvalidSubscript(2, 1)"),
+      CASE(at(variable("e", "1", {0, 0}), one),
+           "InvalidSubscript \"The subscript 1 is not a whole number from 1 to the number of positions it "
+           "selects from, which is 0.\""),
       CASE(at(a, q(true)), "InvalidSubscriptType(logical)"),
       CASE(at(a, q(1.0, "m")), "InvalidSubscriptType({double, 'm'})"),
       CASE(at(a, one, one, one, one, one, one), "TooManySubscripts(5, 6)"),

@@ -66,7 +66,8 @@ struct Case {
 inline void expect_values(std::vector<Case> const& cases) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     std::string value;
-    std::string const failure = test::raised([&] { value = text(evaluate(cases[i].build())); });
+    auto const build = [&] { value = text(evaluate(cases[i].build())); };
+    std::string const failure = test::raised_like(cases[i].expected, build);
     EXPECT_EQ(failure == "nothing" ? value : failure, cases[i].expected) << "case " << i;
   }
 }

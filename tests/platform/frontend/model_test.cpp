@@ -34,6 +34,9 @@ TEST(Model, RefusesWhatCannotBe) {
             }),
             "DuplicateItem(a) @2:1");
   EXPECT_EQ(raised([] { ComponentArray({2, 2}, {pipe()}); }), "MemberCountMismatch(2x2, 1)");
+  std::string const two_of_three =
+      "MemberCountMismatch \"The number of members, 2, does not fit an array of size 1x3.\"";
+  EXPECT_EQ(said([] { ComponentArray({1, 3}, {pipe(), pipe()}); }), two_of_three);
 }
 
 TEST(Model, OnlyAWhenClauseIsNoEquationItem) {

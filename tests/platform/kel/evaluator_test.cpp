@@ -78,22 +78,31 @@ TEST(Evaluator, NamesWhatDoesNotFit) {
       {BlockIndex(matrix, {row({0, 2}), num(0)}), "SubscriptOutOfRange(3, 2)"},
       {ArrayIndex(matrix, num(-1)), "SubscriptOutOfRange(0, 6)"},
       {ScalarIndex(matrix, {num(0), num(0), num(1)}), "SubscriptOutOfRange(2, 1)"},
-      {ScalarIndex(nothing, num(0)), "SubscriptOutOfRange(1, 0)"},
+      {ScalarIndex(nothing, num(0)),
+       "SubscriptOutOfRange \"The subscript 1 is outside the range from 1 to the number of positions it "
+       "selects from, which is 0.\""},
       {ScalarIndex(matrix, num(0.5)), "FractionalSubscript(1.5)"},
       {ScalarIndex(matrix, num(nan)), "FractionalSubscript(NaN)"},
       {ScalarIndex(Join({}), num(0)), "UnexpectedTuple"},
       {Extract(matrix, 0), "NotATuple(2x3)"},
       {Extract(Join({matrix}), 1), "NoSuchResult(2, 1)"},
+      {Extract(Join({matrix, matrix}), 2),
+       "NoSuchResult \"Result 3 is needed, but the number of results is 2.\""},
       {Concatenate(1, {matrix, row({1})}), "ConcatenationSizeMismatch(2x3, 1x1, 2)"},
-      {Concatenate(5, {matrix}), "NoSuchDimension(6, 5)"},
+      {Concatenate(5, {matrix}),
+       "NoSuchDimension \"An array cannot extend along dimension 6, since the number of its dimensions "
+       "is 5.\""},
       {FunctionCall(Function({}, num(1), {}), {num(1)}), "ArgumentCountMismatch(0, 1)"},
+      {FunctionCall(Function({ValuePath("a"), ValuePath("b")}, var("a"), {}), {num(1), num(2), num(3)}),
+       "ArgumentCountMismatch \"The number of parameters of the function is 2, but that of the arguments "
+       "of its call is 3.\""},
       {Reshape(matrix, {2, 2}), "ReshapeSizeMismatch(2x3, 2x2)"},
       {Repmat(matrix, {1ul << 63, 1}), "ArrayTooLarge(18446744073709551615x3)"},
       {PathCall(brf::BasicHcIdPath<1>("pkg.f"), {}), "UnknownFunction(pkg.f)"},
   };
-  for (auto const& each : cases) {
-    EXPECT_EQ(test::raised([&] { ExpressionEvaluator().evaluate(each.first); }), each.second);
-    EXPECT_EQ(test::raised([&] { ExpressionEvaluator().tryEvaluate(each.first); }), each.second);
+  for (auto const& [expression, expected] : cases) {
+    EXPECT_EQ(test::raised_like(expected, [&] { ExpressionEvaluator().evaluate(expression); }), expected);
+    EXPECT_EQ(test::raised_like(expected, [&] { ExpressionEvaluator().tryEvaluate(expression); }), expected);
   }
 }
 

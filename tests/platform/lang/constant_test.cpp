@@ -11,13 +11,16 @@ namespace lang::core {
 namespace {
 
 using test::raised;
+using test::said;
 constexpr auto Logical = type::Id::Logical, Int = type::Id::Int, UnsignedLong = type::Id::UnsignedLong,
                Double = type::Id::Double;
 
 TEST(Sizes, MustFit) {
   EXPECT_EQ(raised([] { ArraySize(1UL << 32, 1UL << 32); }), "ArrayTooLarge(4294967296x4294967296)");
   EXPECT_EQ(raised([] { ArraySize({0, 2, 1, 1, SIZE_MAX}); }), "ArrayTooLarge(0x2x1x1x18446744073709551615)");
-  EXPECT_EQ(raised([] { Array<int>(ArraySize(2, 2), {1, 2, 3}); }), "ElementCountMismatch(2x2, 3)");
+  std::string const three_of_four =
+      "ElementCountMismatch \"The number of elements, 3, does not fit an array of size 2x2.\"";
+  EXPECT_EQ(said([] { Array<int>(ArraySize(2, 2), {1, 2, 3}); }), three_of_four);
   EXPECT_THROW(tmpl::Expressions1<int>(tmpl::Expressions<int>{}), InvalidExpressions1);
 }
 
