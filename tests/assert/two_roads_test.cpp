@@ -79,7 +79,7 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
       {"assert(p < 0, 'é'); " + simulated, fails},
       {"assert(p < 0, 'a');\n  " + simulated, fails},
       // Only as a conditional section, as translation refuses the action of the if-branch.
-      {"if p > 5 then assert(p > 0, 'no', action = p - 1) else " + simulated + " end",
+      {"if p > 5 then assert(p > 0, 'no', action = p - 1) else assert(p > 0, 'a'); " + simulated + " end",
        "as a conditional section, " + fails},
   };
   for (auto const& [section, disagreement] : cases) {

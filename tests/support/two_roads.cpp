@@ -64,10 +64,10 @@ class SourceText {
     return begin < end ? text_.substr(begin, end - begin) : std::string();
   }
 
-  /// The items, each on a line of its own.
+  /// The items, as a section of their own.
   std::string of(EqnItems const& items) const {
     std::string texts;
-    for (EqnItem const& item : items) texts += (texts.empty() ? "" : "\n") + of(range_of(item));
+    for (EqnItem const& item : items) texts += (texts.empty() ? "" : "; ") + of(range_of(item));
     return texts;
   }
 
