@@ -1,40 +1,148 @@
-// Model evaluation gives the verdict of translation on the forms in which the two have differed.
+// Model evaluation gives the verdict of translation, and the check of that can fail.
 #include "support/two_roads.hpp"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
-TEST(TwoRoads, AgreeOnTheFormsInWhichTheyHaveDiffered) {
+using Outcome = TwoRoads::Outcome;
+using Verdict = TwoRoads::Verdict;
+
+/// The rows of the product that fail until model evaluation leaves out an assertion in a branch that
+/// translation drops: of each such branch, those whose action fails, or whose predicate calls what fails
+/// while it is translated.
+std::set<std::string> in_dropped_branches(std::vector<std::string> const& places) {
+  std::vector<std::string> assertions;
+  for (char const* call : {"act(2) > q", "stats.of(chn(2)) > q"}) {
+    for (char const* action : {"", ", action = 1"}) {
+      assertions.push_back("assert(" + std::string(call) + ", 'no'" + action + ")");
+    }
+  }
+  for (char const* predicate :
+       {"p < 0", "checked(q) > -9", "act(2) > q", "stats.of(chn(2)) > q", "wary(7) > q", "v(last()) > 6"}) {
+    assertions.push_back("assert(" + std::string(predicate) + ", 'no', action = checked(q))");
+  }
+  std::set<std::string> rows;
+  for (std::string const& place : places) {
+    for (std::string const& assertion : assertions) {
+      rows.insert(std::string(place).replace(place.find('A'), 1, assertion));
+    }
+  }
+  return rows;
+}
+
+/// An if-equation whose branch a condition of literals rules out.
+std::set<std::string> const ruled_out = in_dropped_branches({
+    "if 3 < 2 then A end",
+    "if 2 < 3 then assert(two > 0, 'x') elseif 2 < 3 then A end",
+    "if 2 < 3 then assert(two > 0, 'x') else A end",
+    "if p > 1 then if 3 < 2 then A end end",
+});
+
+/// A conditional section whose branch is not selected at the parameters' values.
+std::set<std::string> const not_selected = in_dropped_branches({"if p > 5 then A end"});
+
+void expect_agreement(std::set<std::string> const& rows) {
   TwoRoads const roads;
-  for (char const* section : {
-           "assert(p > 0, 'no')",
-           "assert(p < 0, 'no')",
-           "assert(p < 0, 'a'); assert(checked(q) > -9, 'b', action = 0)",
-           "assert(q > 0, 'no', action = 1)",
-           "assert(checked(p) < 10)",
-           "assert(checked(q) > -9, 'x', action = 0)",
-           "assert(checked(q) > -9, 'x', action = zero)",
-           "assert(wary(7) > 0, 'x', action = 0)",
-           "if p < 5 then assert(checked(q - 1) > -9) end",
-           "if p < 2 then assert(checked(q - 1) > -9) end",
-           "assert(wary(p) > 5, 'own', action = 1)",
-           "assert(wary(7) < two, 'own')",
-           "assert(v(last()) > 6, 'no'); assert(w(last()) > 8, 'no')",
-           "assert(area(d) > {9, 'km^2'}, 'no')",
-           "assert(if 3 < 2 then q > 0 else p > 0 end, 'no')",
-           "let a = if 1 > 2 then q else 1 end in assert(p > a, 'no') end",
-           "let c = q in assert(if 2 > 1 then p > 1 else c > 0 end, 'no') end",
-           "if two > 0 then let two = -1 in assert(p > two, 'no') end end",
-           "if p == 1 then assert(false, 'no') elseif p == 2 then assert(q > 0, 'no') end",
-           "assert(max(abs(q), 1) < two, 'no')",
-           "assert(T > {300, 'K'}, 'no')",
-           "assert(on, 'no'); assert(~on, 'no', action = 1);",
-       }) {
+  std::vector<std::string> const sections = two_roads_sections();
+  for (std::string const& section : rows) {
+    SCOPED_TRACE(section);
+    ASSERT_NE(std::ranges::find(sections, section), sections.end());
+    EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");
+  }
+}
+
+TEST(TwoRoads, AgreeOnEachSection) {
+  TwoRoads const roads;
+  for (std::string const& section : two_roads_sections()) {
+    if (ruled_out.count(section) || not_selected.count(section)) continue;
     SCOPED_TRACE(section);
     EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");
   }
+}
+
+TEST(TwoRoads, AgreeInABranchThatAConditionOfLiteralsRulesOut) { expect_agreement(ruled_out); }
+
+TEST(TwoRoads, AgreeInAConditionalSectionThatIsNotSelected) { expect_agreement(not_selected); }
+
+TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
+  TwoRoads const roads(TwoRoads::Differences::Checked);
+  std::string const simulated = "assert(checked(q) > 0 || value(time, 's') > 0, 'no')";
+  std::string const fails = "translation fails an assertion that the model passes";
+  std::pair<std::string, std::string> const cases[] = {
+      {simulated, fails},
+      // Only alone, as the section's first item fails on both roads.
+      {"assert(p < 0, 'a'); " + simulated, fails},
+      {"assert(p < 0, 'é'); " + simulated, fails},
+      {"assert(p < 0, 'a');\n  " + simulated, fails},
+      // Only as a conditional section, as translation refuses the action of the if-branch.
+      {"if p > 5 then assert(p > 0, 'no', action = p - 1) else assert(p > 0, 'a'); " + simulated + " end",
+       "as a conditional section, " + fails},
+  };
+  for (auto const& [section, disagreement] : cases) {
+    SCOPED_TRACE(section);
+    EXPECT_EQ(roads.disagreement(section).value_or("none"), disagreement);
+    EXPECT_EQ(TwoRoads().disagreement(section).value_or("none"), "none");
+  }
+}
+
+TEST(TwoRoads, CompareTranslationsVerdictsWithTheModelsOutcome) {
+  Outcome const passes, fails{std::string("id: no"), ""}, warns{{}, "too large\n"};
+  std::string const translation_fails = "translation fails an assertion that the model passes";
+  std::string const model_fails = "the model fails what translation holds: id: no";
+  struct {
+    std::vector<Verdict> translated;
+    Outcome model;
+    char const* disagreement;
+  } const cases[] = {
+      {{Verdict::Holds, Verdict::Fails}, passes, translation_fails.c_str()},
+      {{Verdict::Fails}, warns, translation_fails.c_str()},
+      {{Verdict::Holds}, fails, model_fails.c_str()},
+      {{}, fails, model_fails.c_str()},
+      {{Verdict::Holds, Verdict::Fails}, fails, "none"},
+      {{Verdict::Fails, Verdict::Undecided}, fails, "none"},
+      {{Verdict::Holds, Verdict::Undecided}, fails, "none"},
+      {{Verdict::Undecided}, passes, "none"},
+      {{Verdict::Holds}, warns, "none"},
+      {{}, passes, "none"},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.model.text());
+    EXPECT_EQ(TwoRoads::verdictsDisagreement(row.translated, row.model).value_or("none"), row.disagreement);
+  }
+}
+
+TEST(TwoRoads, AnAssertionOfActionNoneChangesNothing) {
+  Outcome const passes, fails{std::string("id: no"), ""}, warns{{}, "too large\n"};
+  std::string const added = "assert(wary(7) > q, action = 0)";
+  struct {
+    Outcome alone, without, with;
+    char const* disagreement;
+  } const cases[] = {
+      {fails, passes, passes, "assert(wary(7) > q, action = 0): id: no"},
+      {warns, passes, passes, "assert(wary(7) > q, action = 0): nothing, after warning: too large\n"},
+      {passes, passes, warns,
+       "adding assert(wary(7) > q, action = 0) changes the model's outcome from nothing to nothing, after "
+       "warning: too large\n"},
+      {passes, fails, passes,
+       "adding assert(wary(7) > q, action = 0) changes the model's outcome from id: no to nothing"},
+      {passes, fails, fails, "none"},
+      {passes, warns, warns, "none"},
+      {passes, passes, passes, "none"},
+  };
+  for (auto const& row : cases) {
+    EXPECT_EQ(TwoRoads::actionZeroDisagreement(added, row.alone, row.without, row.with).value_or("none"),
+              row.disagreement);
+  }
+}
+
+TEST(TwoRoads, TheModelsOutcomeHoldsItsWarnings) {
+  TwoRoads const roads;
+  EXPECT_EQ(roads.modelOutcome("assert(wary(7) > q, 'x')").text(),
+            "nothing, after warning: Warning (korvane:assert:UserMessage): too large\n");
 }
 
 }  // namespace

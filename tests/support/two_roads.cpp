@@ -34,32 +34,59 @@ bool names_a_value(kel::core::Expression const& expression) {
   return names_a_value(expression, seen);
 }
 
-/// The text of each item, from the begin of its range to the end, which lies just after it.
-std::vector<std::string> texts_of(std::string const& section, EqnItems const& items) {
-  std::vector<std::size_t> line_starts{0};
-  for (std::size_t i = 0; i < section.size(); ++i) {
-    if (section[i] == '\n') line_starts.push_back(i + 1);
+/// Whether the expression reads `time` or a derivative, which are values of the simulation alone.
+bool reads_the_simulation(Expr const& expr) {
+  brf::check_stack_headroom();
+  auto const* operation = expr.getIf<OpExpr>();
+  if (expr.is<Time>() || (operation && operation->opType() == OpExprType::Derivative)) return true;
+  bool found = false;
+  for_each_child(expr, [&](Expr const& child) { found = found || reads_the_simulation(child); });
+  return found;
+}
+
+brf::Range range_of(EqnItem const& item) {
+  return item.visit([](Expr const& expr) { return expr_range(expr); },
+                    [](EqnAssertion const& assertion) { return assertion.range(); });
+}
+
+/// The text of a section, cut at the locations of what was read from it.
+class SourceText {
+ public:
+  explicit SourceText(std::string const& text) : text_(text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') lineStarts_.push_back(i + 1);
+    }
   }
+
+  /// The text from the begin of the range to the end, which lies just after it; empty where it is none.
+  std::string of(brf::Range const& range) const {
+    std::size_t const begin = offset(range.begin()), end = offset(range.end());
+    return begin < end ? text_.substr(begin, end - begin) : std::string();
+  }
+
+  /// The items, as a section of their own.
+  std::string of(EqnItems const& items) const {
+    std::string texts;
+    for (EqnItem const& item : items) texts += (texts.empty() ? "" : "; ") + of(range_of(item));
+    return texts;
+  }
+
+ private:
   // A column counts characters, and a character of UTF-8 is a first byte and the bytes of the form 10xxxxxx.
-  auto const offset = [&](brf::Location const& at) {
+  std::size_t offset(brf::Location const& at) const {
     auto const [line, column] = at.lineColumn();
-    if (line < 1 || line > line_starts.size() || column < 1) return section.size();
-    std::size_t byte = line_starts[line - 1];
-    for (std::uint32_t character = 1; character < column && byte < section.size(); ++character) {
+    if (line < 1 || line > lineStarts_.size() || column < 1) return text_.size();
+    std::size_t byte = lineStarts_[line - 1];
+    for (std::uint32_t character = 1; character < column && byte < text_.size(); ++character) {
       do ++byte;
-      while (byte < section.size() && (section[byte] & 0xC0) == 0x80);
+      while (byte < text_.size() && (text_[byte] & 0xC0) == 0x80);
     }
     return byte;
-  };
-  std::vector<std::string> texts;
-  for (EqnItem const& item : items) {
-    brf::Range const range = item.visit([](Expr const& expr) { return expr_range(expr); },
-                                        [](EqnAssertion const& assertion) { return assertion.range(); });
-    std::size_t const begin = offset(range.begin()), end = offset(range.end());
-    if (begin < end) texts.push_back(section.substr(begin, end - begin));
   }
-  return texts;
-}
+
+  std::string const& text_;
+  std::vector<std::size_t> lineStarts_{0};
+};
 
 /// The free names of a section.
 UsedIds names_in(EqnItems const& items) { return UsedIds(LetExpr({}, items, {})); }
@@ -80,10 +107,12 @@ class ErrorStream {
 
 }  // namespace
 
-TwoRoads::TwoRoads()
-    : parameters_{{"p", "2"},         {"q", "-1"},           {"zero", "0"},
-                  {"two", "2"},       {"v", "[5, 6, 7]"},    {"w", "[1, 2, 3, 4, 9]"},
-                  {"d", "{3, 'km'}"}, {"T", "{20, 'degC'}"}, {"on", "true"}} {
+TwoRoads::TwoRoads(Differences differences)
+    : differences_(differences), parameters_{{"p", "2"},         {"q", "-1"},
+                                             {"zero", "0"},      {"two", "2"},
+                                             {"v", "[5, 6, 7]"}, {"w", "[1, 2, 3, 4, 9]"},
+                                             {"d", "{3, 'km'}"}, {"T", "{20, 'degC'}"},
+                                             {"on", "true"}} {
   Functions& functions = compiler_.functions;
   functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
   functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
@@ -92,6 +121,11 @@ TwoRoads::TwoRoads()
   functions.define("area", {"d"}, "let a = d * d in a end");
   functions.define("divide", {"a", "b"}, "let q = floor(a / b); r = mod(a, b) in q; r end");
   functions.define("last", {}, "let k = end; j = 1 in k; j end");
+  // A host function that gives back its last argument.
+  functions.declareHost("stats.of");
+  compiler_.host.evaluationFcn = [](auto const&, lang::core::Constants const& arguments) {
+    return Constant(lang::core::Tuple({arguments.back()}));
+  };
 
   // Translation sees each parameter as a value of the simulation, in the unit that model evaluation gives it.
   auto const results = ItemEvaluator(compiler_.core(), compiler_.assertServices)(
@@ -105,27 +139,35 @@ TwoRoads::TwoRoads()
 }
 
 boost::optional<std::string> TwoRoads::disagreement(std::string const& section) const {
-  auto const items = itemsOverParameters(section);
+  auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
   if (!items) return boost::none;
-  if (auto found = sectionDisagreement(section, *items)) return found;
+  auto const whole = [&](std::string const& text) -> boost::optional<std::string> {
+    auto const over_parameters = itemsOverParameters(text);
+    if (!over_parameters) return boost::none;
+    if (auto found = sectionDisagreement(text, *over_parameters)) return found;
+    return conditionalSectionDisagreement(text, *over_parameters);
+  };
+  if (auto found = whole(section)) return found;
   if (items->size() < 2) return boost::none;
-  // Each item alone too, so that an assertion that fails on both roads hides no other.
-  for (std::string const& text : texts_of(section, *items)) {
-    if (auto const alone = itemsOverParameters(text)) {
-      if (auto found = sectionDisagreement(text, *alone)) return found;
-    }
+  // Each item alone too, so that an assertion that fails on both roads, or is left out, hides no other.
+  SourceText const source(section);
+  for (EqnItem const& item : *items) {
+    if (auto found = whole(source.of(range_of(item)))) return found;
   }
   return boost::none;
 }
 
 boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& section) const {
-  if (section.find("degC") != std::string::npos || section.find("degF") != std::string::npos)
-    return boost::none;
+  bool const affine = section.find("degC") != std::string::npos || section.find("degF") != std::string::npos;
+  if (affine && differences_ == Differences::LeftOut) return boost::none;
   auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
   if (!items) return boost::none;
   for (brf::HcId const& name : names_in(*items)) {
     if (!values_.count(std::string(name.view()))) return boost::none;
   }
+  bool simulated = false;
+  for_each_child(*items, [&](Expr const& expr) { simulated = simulated || reads_the_simulation(expr); });
+  if (simulated && differences_ == Differences::LeftOut) return boost::none;
   return items;
 }
 
@@ -138,21 +180,50 @@ boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& se
     std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
     for (char const* none : {"0", "zero"}) {
       std::string const added = "assert(" + predicate + ", action = " + none + ")";
-      if (Outcome const alone = modelOutcome({}, added); alone != Outcome())
-        return added + ": " + alone.text();
-      if (Outcome const changed = modelOutcome(section, added); changed != outcome) {
-        return "adding " + added + " changes the model's outcome from " + outcome.text() + " to " +
-               changed.text();
-      }
+      if (auto found =
+              actionZeroDisagreement(added, modelOutcome({}, added), outcome, modelOutcome(section, added)))
+        return found;
     }
   }
+  auto const verdicts = translatedVerdicts(items);
+  return verdicts ? verdictsDisagreement(*verdicts, outcome) : boost::none;
+}
 
+boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::string const& section,
+                                                                      EqnItems const& items) const {
+  auto const* conditional = items.size() == 1 ? items.front().getIf<Expr>() : nullptr;
+  auto const* branches = conditional ? conditional->getIf<IfExpr>() : nullptr;
+  if (!branches) return boost::none;
+  SourceText const source(section);
+  std::vector<std::pair<std::string, std::string>> texts{
+      {source.of(expr_range(branches->condition())), source.of(branches->ifEqnItems())}};
+  boost::optional<EqnItems> selected;
+  auto const select = [&](Expr const& condition, EqnItems const& body) {
+    auto const taken = holds(condition);
+    if (taken == true && !selected) selected = body;
+    return taken.has_value();
+  };
+  if (!select(branches->condition(), branches->ifEqnItems())) return boost::none;
+  for (ElseifBranch const& branch : branches->elseifBranches()) {
+    texts.emplace_back(source.of(expr_range(branch.condition())), source.of(branch.eqnItems()));
+    if (!select(branch.condition(), branch.eqnItems())) return boost::none;
+  }
+  auto const model = brf::attempt([&] {
+    return ComponentBuilder(withParameters()).sections(texts, source.of(branches->elseEqnItems()));
+  });
+  if (!model) return boost::none;
+  auto const verdicts = translatedVerdicts(selected.value_or(branches->elseEqnItems()));
+  auto found = verdicts ? verdictsDisagreement(*verdicts, outcomeOf(*model)) : boost::none;
+  return found.map([](std::string const& what) { return "as a conditional section, " + what; });
+}
+
+boost::optional<std::vector<TwoRoads::Verdict>> TwoRoads::translatedVerdicts(EqnItems const& items) const {
   auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), items); });
   if (!translated) return boost::none;
   // The assertions of a section with equations lie inside its residuals.
   auto const* residuals = translated->getIf<TypedExpressionList>();
   if (residuals && !residuals->exprs().empty()) return boost::none;
-  bool fails = false, holds = true;
+  std::vector<Verdict> verdicts;
   for (kel::core::Assert const& assertion : residuals ? Asserts() : translated->get<Asserts>()) {
     Verdict const verdict = verdictOf(assertion);
     if (!names_a_value(assertion.pred())) {
@@ -160,31 +231,65 @@ boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& se
       if (verdict == Verdict::Fails) return boost::none;
       continue;
     }
-    fails = fails || verdict == Verdict::Fails;
-    holds = holds && verdict == Verdict::Holds;
+    verdicts.push_back(verdict);
   }
-  if (fails && !outcome.raised) return std::string("translation fails an assertion that the model passes");
-  if (holds && outcome.raised) return "the model fails what translation holds: " + *outcome.raised;
+  return verdicts;
+}
+
+boost::optional<std::string> TwoRoads::verdictsDisagreement(std::vector<Verdict> const& translated,
+                                                            Outcome const& model) {
+  bool const fails = std::ranges::count(translated, Verdict::Fails) > 0;
+  bool const holds = std::ranges::count(translated, Verdict::Holds) == std::ssize(translated);
+  if (fails && !model.raised) return std::string("translation fails an assertion that the model passes");
+  if (holds && model.raised) return "the model fails what translation holds: " + *model.raised;
   return boost::none;
 }
 
-TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const {
+boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const& added, Outcome const& alone,
+                                                              Outcome const& without, Outcome const& with) {
+  if (alone != Outcome()) return added + ": " + alone.text();
+  if (with != without) {
+    return "adding " + added + " changes the model's outcome from " + without.text() + " to " + with.text();
+  }
+  return boost::none;
+}
+
+namespace {
+
+/// An evaluator of translated expressions at the parameters' values, which writes no warnings.
+SimpleEvaluate at_values(std::map<std::string, Constant> const& values) {
   SimpleEvaluate evaluator;
   evaluator.symbolFcn(
-      [this](lang::core::ValuePath const& path) -> boost::optional<Constant> {
-        auto const value = values_.find(path.string());
-        return value == values_.end() ? boost::none : boost::make_optional(value->second);
+      [&values](lang::core::ValuePath const& path) -> boost::optional<Constant> {
+        auto const value = values.find(path.string());
+        return value == values.end() ? boost::none : boost::make_optional(value->second);
       },
-      values_.size());
+      values.size());
   evaluator.warningFcn([](auto const&, auto const&) {});
+  return evaluator;
+}
+
+}  // namespace
+
+TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const {
   // As the simulation checks it: a guard that holds leaves the rest of the predicate uncomputed.
   try {
-    evaluator.evaluate(
+    at_values(values_).evaluate(
         kel::core::Assertion(Constant(true), kel::core::Vector<kel::core::Assert>({assertion})));
     return Verdict::Holds;
   } catch (brf::Exception const& failure) {
     return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
   }
+}
+
+boost::optional<bool> TwoRoads::holds(Expr const& condition) const {
+  // As an operand of "||", a condition must be a scalar without dimension, and becomes a logical.
+  Expr const logical = OpExpr(OpExprType::LogicalOr, condition, condition, expr_range(condition));
+  return brf::attempt([&] {
+    auto const typed = to_typed_expression(compiler_.translator()(logical, 1ul), expr_location(condition));
+    data2::core::Value const value(at_values(values_).evaluate(typed.expr()), typed.type().unit());
+    return value == data2::core::Value(true);
+  });
 }
 
 ComponentBuilder TwoRoads::withParameters() const {
@@ -197,6 +302,10 @@ TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string
   ComponentBuilder model = withParameters();
   if (!section.empty()) model.equations(section);
   if (!added.empty()) model.equations(added);
+  return outcomeOf(model);
+}
+
+TwoRoads::Outcome TwoRoads::outcomeOf(ComponentBuilder const& model) const {
   ItemEvaluator const evaluate(compiler_.core(), compiler_.assertServices);
   Outcome outcome;
   ErrorStream const warnings;
