@@ -1,8 +1,6 @@
 // Model evaluation gives the verdict of translation, and the check of that can fail.
 #include "support/two_roads.hpp"
 
-#include <set>
-
 #include <gtest/gtest.h>
 
 namespace test {
@@ -11,62 +9,13 @@ namespace {
 using Outcome = TwoRoads::Outcome;
 using Verdict = TwoRoads::Verdict;
 
-/// The rows of the product that fail until model evaluation leaves out an assertion in a branch that
-/// translation drops: of each such branch, those whose action fails, or whose predicate calls what fails
-/// while it is translated.
-std::set<std::string> in_dropped_branches(std::vector<std::string> const& places) {
-  std::vector<std::string> assertions;
-  for (char const* call : {"act(2) > q", "stats.of(chn(2)) > q"}) {
-    for (char const* action : {"", ", action = 1"}) {
-      assertions.push_back("assert(" + std::string(call) + ", 'no'" + action + ")");
-    }
-  }
-  for (char const* predicate :
-       {"p < 0", "checked(q) > -9", "act(2) > q", "stats.of(chn(2)) > q", "wary(7) > q", "v(last()) > 6"}) {
-    assertions.push_back("assert(" + std::string(predicate) + ", 'no', action = checked(q))");
-  }
-  std::set<std::string> rows;
-  for (std::string const& place : places) {
-    for (std::string const& assertion : assertions) {
-      rows.insert(std::string(place).replace(place.find('A'), 1, assertion));
-    }
-  }
-  return rows;
-}
-
-/// An if-equation whose branch a condition of literals rules out.
-std::set<std::string> const ruled_out = in_dropped_branches({
-    "if 3 < 2 then A end",
-    "if 2 < 3 then assert(two > 0, 'x') elseif 2 < 3 then A end",
-    "if 2 < 3 then assert(two > 0, 'x') else A end",
-    "if p > 1 then if 3 < 2 then A end end",
-});
-
-/// A conditional section whose branch is not selected at the parameters' values.
-std::set<std::string> const not_selected = in_dropped_branches({"if p > 5 then A end"});
-
-void expect_agreement(std::set<std::string> const& rows) {
-  TwoRoads const roads;
-  std::vector<std::string> const sections = two_roads_sections();
-  for (std::string const& section : rows) {
-    SCOPED_TRACE(section);
-    ASSERT_NE(std::ranges::find(sections, section), sections.end());
-    EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");
-  }
-}
-
 TEST(TwoRoads, AgreeOnEachSection) {
   TwoRoads const roads;
   for (std::string const& section : two_roads_sections()) {
-    if (ruled_out.count(section) || not_selected.count(section)) continue;
     SCOPED_TRACE(section);
     EXPECT_EQ(roads.disagreement(section).value_or("none"), "none");
   }
 }
-
-TEST(TwoRoads, AgreeInABranchThatAConditionOfLiteralsRulesOut) { expect_agreement(ruled_out); }
-
-TEST(TwoRoads, AgreeInAConditionalSectionThatIsNotSelected) { expect_agreement(not_selected); }
 
 TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
   TwoRoads const roads(TwoRoads::Differences::Checked);
