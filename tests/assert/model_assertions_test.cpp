@@ -233,6 +233,7 @@ TEST_F(ModelAssertions, AnAssertionInABranchThatTranslationDropsChecksNothing) {
       {{{"n > 5", "assert(act(2) > p, 'no')"}}, "nothing"},
       {{{"n > 5", "assert(p > 0)"}, {"n > 4", "if p > 0 then assert(p > 0, action = checked(q)) end"}},
        "nothing"},
+      {{{"n > 2", "assert(p > 0)"}, {"n > 1", "assert(p > 0, 'no', action = checked(q))"}}, "nothing"},
       {{{"n > 2", "assert(act(2) > p, 'taken')"}},
        "FailToEvalAssertAction(chn(a) - 1) @1:47 @5:8 <- UserMessage \"chn\" @1:0"},
       {{{"n > 5", "assert(p > 0)"}, {"n > 2", "if p > 0 then assert(p > 0, action = checked(q)) end"}},

@@ -16,6 +16,7 @@ constexpr char const* places[] = {
     "if p > 1 then if 3 < 2 then A end end",
     "if 2 < 3 then if p > 5 then A end end",
     "if p > 1 then A end",
+    "if p > 1 then assert(two > 0, 'x') elseif p > 0 then A end",
     "if p > 5 then A end",
     "let c = 1 in A end",
 };
