@@ -158,8 +158,6 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section) 
 }
 
 boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& section) const {
-  bool const affine = section.find("degC") != std::string::npos || section.find("degF") != std::string::npos;
-  if (affine && differences_ == Differences::LeftOut) return boost::none;
   auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
   if (!items) return boost::none;
   for (brf::HcId const& name : names_in(*items)) {
@@ -198,9 +196,11 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   std::vector<std::pair<std::string, std::string>> texts{
       {source.of(expr_range(branches->condition())), source.of(branches->ifEqnItems())}};
   boost::optional<EqnItems> selected;
+  // As a compiler selects: the first branch whose condition holds, and no condition after it.
   auto const select = [&](Expr const& condition, EqnItems const& body) {
+    if (selected) return true;
     auto const taken = holds(condition);
-    if (taken == true && !selected) selected = body;
+    if (taken == true) selected = body;
     return taken.has_value();
   };
   if (!select(branches->condition(), branches->ifEqnItems())) return boost::none;

@@ -21,11 +21,11 @@ using namespace korvane::client;
 /// branch that it selects at the parameters' values. An assertion of action 0 must neither fail nor warn,
 /// alone, and must change nothing of the section's outcome.
 ///
-/// Two differences are documented, and left out by name unless asked for: a section that reads a value
-/// that is no parameter, such as `time`, which model evaluation passes over and the simulation checks at
-/// its first step; and one that writes an affine unit, as in `assert(T > {0, 'degC'})` with T in K by the
-/// time the model checks it. Also left out: an assertion that names no value of the model, which model
-/// evaluation never tests.
+/// One difference is documented, and left out by name unless asked for: a section that reads a value that
+/// is no parameter, such as `time`, which model evaluation passes over and the simulation checks at its
+/// first step. Another needs no leave-out, as translation refuses it: an affine unit, as in
+/// `assert(T > {0, 'degC'})` with T in K by the time the model checks it. Also left out: an assertion that
+/// names no value of the model, which model evaluation never tests.
 /// Translation sees the parameters as values of the simulation, so a section that needs one of them while
 /// it is translated (in an action, an exponent or the argument of a host call) does not translate, and
 /// lies beyond this check: so does a failure of a called function that another failure wraps.
