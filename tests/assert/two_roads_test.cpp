@@ -38,6 +38,13 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
   }
 }
 
+TEST(TwoRoads, ReportAnAssertionThatChecksUnderAnActionOfNone) {
+  // An action of 1 checks nothing that the model reports, but one of 2 does.
+  TwoRoads const roads(TwoRoads::Differences::LeftOut, {"1", "2"});
+  EXPECT_EQ(roads.disagreement("assert(p > 0, 'a'); assert(q > 0, 'b')").value_or("none"),
+            "assert(q > 0, action = 2): korvane:assert:DefaultID: ");
+}
+
 TEST(TwoRoads, CompareTranslationsVerdictsWithTheModelsOutcome) {
   Outcome const passes, fails{std::string("id: no"), ""}, warns{{}, "too large\n"};
   std::string const translation_fails = "translation fails an assertion that the model passes";

@@ -107,12 +107,12 @@ class ErrorStream {
 
 }  // namespace
 
-TwoRoads::TwoRoads(Differences differences)
-    : differences_(differences), parameters_{{"p", "2"},         {"q", "-1"},
-                                             {"zero", "0"},      {"two", "2"},
-                                             {"v", "[5, 6, 7]"}, {"w", "[1, 2, 3, 4, 9]"},
-                                             {"d", "{3, 'km'}"}, {"T", "{20, 'degC'}"},
-                                             {"on", "true"}} {
+TwoRoads::TwoRoads(Differences differences, std::vector<std::string> idle)
+    : differences_(differences),
+      idle_(std::move(idle)),
+      parameters_{{"p", "2"},         {"q", "-1"},           {"zero", "0"},
+                  {"two", "2"},       {"v", "[5, 6, 7]"},    {"w", "[1, 2, 3, 4, 9]"},
+                  {"d", "{3, 'km'}"}, {"T", "{20, 'degC'}"}, {"on", "true"}} {
   Functions& functions = compiler_.functions;
   functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
   functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
@@ -176,7 +176,7 @@ boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& se
     auto const* assertion = item.getIf<EqnAssertion>();
     if (!assertion) continue;
     std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
-    for (char const* none : {"0", "zero"}) {
+    for (std::string const& none : idle_) {
       std::string const added = "assert(" + predicate + ", action = " + none + ")";
       if (auto found =
               actionZeroDisagreement(added, modelOutcome({}, added), outcome, modelOutcome(section, added)))

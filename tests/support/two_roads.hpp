@@ -33,7 +33,10 @@ class TwoRoads {
  public:
   enum class Differences { LeftOut, Checked };
 
-  explicit TwoRoads(Differences differences = Differences::LeftOut);
+  /// `idle` are the actions under which an assertion checks nothing. A test may give one that checks, which
+  /// the check must then report.
+  explicit TwoRoads(Differences differences = Differences::LeftOut,
+                    std::vector<std::string> idle = {"0", "zero"});
   TwoRoads(TwoRoads const&) = delete;
 
   /// What the two roads disagree on; none where they agree, or where the section is left out.
@@ -85,6 +88,7 @@ class TwoRoads {
   Outcome outcomeOf(ComponentBuilder const& model) const;
 
   Differences differences_;
+  std::vector<std::string> idle_;
   Compiler compiler_;
   std::vector<std::pair<std::string, std::string>> parameters_;
   std::map<std::string, lang::core::Constant> values_;
