@@ -139,15 +139,15 @@ class SelfContainedCalls {
   /// callers of each function marked.
   static std::vector<bool> reachesAReader(Reach const& reach) {
     std::vector<bool> reaches(reach.functions.size(), false);
-    std::vector<std::size_t> unmarked;  // marked, while their callers are not yet
+    std::vector<std::size_t> spreading;  // marked, while their callers are not yet
     auto const mark = [&](std::size_t function) {
-      if (!reaches[function]) unmarked.push_back(function);
+      if (!reaches[function]) spreading.push_back(function);
       reaches[function] = true;
     };
     for (std::size_t const reader : reach.readers) mark(reader);
-    while (!unmarked.empty()) {
-      std::size_t const function = unmarked.back();
-      unmarked.pop_back();
+    while (!spreading.empty()) {
+      std::size_t const function = spreading.back();
+      spreading.pop_back();
       for (std::size_t const caller : reach.callers[function]) mark(caller);
     }
     return reaches;

@@ -30,6 +30,10 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
       // Only as a conditional section, as translation refuses the action of the if-branch.
       {"if p > 5 then assert(p > 0, 'no', action = p - 1) else assert(p > 0, 'a'); " + simulated + " end",
        "as a conditional section, " + fails},
+      // A compiler evaluates no condition after the branch that it takes.
+      {"if p > 1 then assert(p > 0, 'a'); " + simulated +
+           " elseif checked(q) > 0 then assert(p > 0, 'no', action = p - 1) end",
+       "as a conditional section, " + fails},
   };
   for (auto const& [section, disagreement] : cases) {
     SCOPED_TRACE(section);

@@ -69,11 +69,12 @@ std::string said(std::function<void()> const& action) {
 std::string raised_like(std::string_view expected, std::function<void()> const& action) {
   auto const key_end = std::ranges::find_if_not(expected, [](char c) { return std::isalnum(c) != 0; });
   bool const quoted = std::string_view(key_end, expected.end()).starts_with(" \"");
-  bool const before = sentences;
-  sentences = before || (key_end != expected.begin() && quoted);
-  std::string const shown = raised(action);
-  sentences = before;
-  return shown;
+  struct Restore {
+    bool before;
+    ~Restore() { sentences = before; }
+  } const restore{sentences};
+  sentences = restore.before || (key_end != expected.begin() && quoted);
+  return raised(action);
 }
 
 std::string raised_key(std::function<void()> const& action) { return run(action, key_of); }

@@ -238,8 +238,9 @@ boost::optional<std::vector<TwoRoads::Verdict>> TwoRoads::translatedVerdicts(Eqn
 
 boost::optional<std::string> TwoRoads::verdictsDisagreement(std::vector<Verdict> const& translated,
                                                             Outcome const& model) {
-  bool const fails = std::ranges::count(translated, Verdict::Fails) > 0;
-  bool const holds = std::ranges::count(translated, Verdict::Holds) == std::ssize(translated);
+  bool const fails = std::ranges::find(translated, Verdict::Fails) != translated.end();
+  bool const holds =
+      std::ranges::all_of(translated, [](Verdict verdict) { return verdict == Verdict::Holds; });
   if (fails && !model.raised) return std::string("translation fails an assertion that the model passes");
   if (holds && model.raised) return "the model fails what translation holds: " + *model.raised;
   return boost::none;
