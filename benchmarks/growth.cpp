@@ -47,6 +47,19 @@ void CallsOfAChain(benchmark::State& state) {
   measure_model(state, compiler, builder);
 }
 
+/// A conditional section of as many branches on one parameter, each with an assertion, of which the last is
+/// taken. A compiler computes each condition once to select it.
+void SectionBranches(benchmark::State& state) {
+  Compiler const compiler;
+  ComponentBuilder builder(compiler, "model");
+  builder.parameter("n", std::to_string(state.range(0)));
+  std::vector<std::pair<std::string, std::string>> branches;
+  for (std::int64_t k = 1; k <= state.range(0); ++k) {
+    branches.emplace_back("n == " + std::to_string(k), "assert(n > " + std::to_string(k - 1) + ")");
+  }
+  measure_model(state, compiler, builder.sections(branches));
+}
+
 /// Each parameter is one element of a table that has as many.
 void TableLookups(benchmark::State& state) {
   Compiler const compiler;
@@ -113,6 +126,7 @@ void LetDeclarations(benchmark::State& state) {
 
 BENCHMARK(Parameters)->Apply(sizes_from<1000>);
 BENCHMARK(CallsOfAChain)->Apply(sizes_from<20>);
+BENCHMARK(SectionBranches)->Apply(sizes_from<20>);
 BENCHMARK(TableLookups)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfEquations)->Apply(sizes_from<1000>);
 BENCHMARK(ElseifBranches)->Apply(sizes_from<10>);

@@ -21,10 +21,13 @@ class AssertDatabaseData;
 /// Tests each assertion as soon as all the values it names are known, and raises AssertDatabaseException
 /// from the `add` or `set` at which one fails.
 ///
-/// Only a scalar predicate that is false, with the action "error", fails. An assertion that names no
-/// model value is never tested, and one that cannot be resolved or evaluated is passed over; only
-/// std::bad_alloc and NestingTooDeep are raised from there, and the failure of an assertion inside a
-/// function that the predicate or the action calls, as a kel::core::FailedAssertion.
+/// Only a scalar predicate that is false, with the action "error", fails, and only in a branch that is taken.
+/// The conditions around an assertion are computed as a compiler computes them: each alone, outermost first,
+/// before anything that they guard, none after one that settles the branch, and those of a conditional
+/// section once for each component. One that is not a single logical rules its branch out. An assertion that
+/// names no model value is never tested, and one that cannot be resolved or evaluated is passed over; only
+/// std::bad_alloc and NestingTooDeep are raised from there, and the failure of an assertion inside a function
+/// that the predicate or the action calls, as a kel::core::FailedAssertion.
 ///
 /// Copies share one database, which is for one thread at a time.
 class KORVANE_API AssertDatabase {

@@ -25,7 +25,7 @@ class AssertDatabaseData {
            boost::optional<std::u16string> description);
 
   /// As translation decides a condition of literals; none for any other, and for one that does not
-  /// evaluate to a scalar, whose failure is the predicate's.
+  /// evaluate to a scalar, which rules its branch out where it is computed.
   boost::optional<bool> decide(Expr const& condition) const;
 
  private:
@@ -38,9 +38,12 @@ class AssertDatabaseData {
   boost::optional<std::u16string> describeReference(AssertEntry const& entry,
                                                     ValueRef const& reference) const;
   bool testedBefore(std::size_t i, std::size_t j) const;
+  /// Whether a condition holds, computed alone; none where it is not one logical.
+  boost::optional<bool> truth(Expr const& condition) const;
+  bool taken(AssertEntry const& entry) const;
   /// None where the action cannot be evaluated.
   boost::optional<EqnAssertion::ActionType> actionOf(FlatAssertion const& assertion) const;
-  bool fails(FlatAssertion const& assertion) const;
+  bool fails(AssertEntry const& entry) const;
   void process(AssertEntry const& entry) const;
 
   ExprEvaluator evaluator_;
@@ -126,21 +129,37 @@ boost::optional<EqnAssertion::ActionType> AssertDatabaseData::actionOf(FlatAsser
   });
 }
 
-bool AssertDatabaseData::fails(FlatAssertion const& assertion) const {
+boost::optional<bool> AssertDatabaseData::truth(Expr const& condition) const {
+  return brf::attempt<kel::core::FailedAssertion>([&] { return truth_of(evaluator_(condition)); })
+      .value_or(boost::none);
+}
+
+bool AssertDatabaseData::taken(AssertEntry const& entry) const {
+  // As a compiler computes the conditions around it: alone, outermost first, and none after one that rules
+  // the branch out. Those of a section are computed once.
+  ComputeFcn const compute = [this](Expr const& condition) { return truth(condition); };
+  if (entry.section && !entry.section->taken(compute)) return false;
+  return std::ranges::all_of(entry.assertion.guards, [&](Guard const& guard) {
+    auto const holds = truth(guard.condition);
+    return holds && *holds != guard.untakenWhen;
+  });
+}
+
+bool AssertDatabaseData::fails(AssertEntry const& entry) const {
   using ActionType = EqnAssertion::ActionType;
-  if (assertion.untaken && truth_of(evaluator_(*assertion.untaken)) == true) return false;
+  if (!taken(entry)) return false;
   // As in translation, an assertion that checks nothing calls nothing. Where the action is unknown, the
   // functions that the predicate calls still check their own assertions.
-  auto const kind = actionOf(assertion);
+  auto const kind = actionOf(entry.assertion);
   if (kind == ActionType::None) return false;
-  auto const holds = truth_of(evaluator_(assertion.predicate));
+  auto const holds = truth_of(evaluator_(entry.assertion.predicate));
   return kind == ActionType::Error && holds == false;
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {
   // A failed assertion of a function that the predicate calls speaks for itself, as it does in a
   // parameter. Any other failure only means that the parameters do not decide the predicate.
-  auto const failed = [&] { return fails(entry.assertion); };
+  auto const failed = [&] { return fails(entry); };
   if (!brf::attempt<kel::core::FailedAssertion>(failed).value_or(false)) return;
 
   EqnAssertion const& assertion = entry.assertion.assertion;
@@ -169,8 +188,10 @@ void AssertDatabase::add(VFDeclaratives const& declaratives, InstancePath const&
   auto const owner = std::make_shared<AssertOwner const>(AssertOwner{path, description, ranges});
   // A branch that translation drops is never checked, and what it names is never waited for.
   DecideFcn const decide = [&](Expr const& condition) { return data->decide(condition); };
+  SectionChoices sections = section_choices(path, lookup, decide);
   for (FlatAssertion const& assertion : flatten_assertions(declaratives, decide)) {
-    if (auto entry = brf::attempt([&] { return resolve_assertion(assertion, owner, lookup, decide); })) {
+    if (auto entry =
+            brf::attempt([&] { return resolve_assertion(assertion, owner, lookup, decide, sections); })) {
       data->add(*std::move(entry));
     }
   }

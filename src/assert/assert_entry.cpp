@@ -7,19 +7,25 @@
 namespace korvane::compiler::core {
 namespace {
 
+/// What a reference denotes. Raises InvalidFunctionOrValue where `lookup` answers none.
+LRScalars resolved(AssertDatabase::LookupFcn const& lookup, ValueRef const& reference) {
+  auto found = lookup(reference);
+  if (!found) throw make_exe<msg::InvalidFunctionOrValue>(reference.location(), Expr(reference));
+  return *std::move(found);
+}
+
 LRScalars resolve_assertion_valueref(AssertEntry& entry, AssertDatabase::LookupFcn const& lookup,
                                      ValueRef const& reference) {
-  auto const found = lookup(reference);
-  if (!found) throw make_exe<msg::InvalidFunctionOrValue>(reference.location(), Expr(reference));
+  LRScalars const found = resolved(lookup, reference);
   auto const& names = entry.assertion.letNames;
   bool const hidden = reference.leadingPath().empty() &&
                       std::find(names.begin(), names.end(), reference.id().id()) != names.end();
-  for (LRScalar const& value : *found) {
+  for (LRScalar const& value : found) {
     UniquePath const path = value.fullPath(entry.owner->path);
     entry.pending.insert(path);
     if (!hidden) entry.references.emplace(key_of(reference), path);
   }
-  return *found;
+  return found;
 }
 
 boost::optional<LRScalar> resolve_assertion_variable(ResolveValueRefFcn const& resolve,
@@ -52,28 +58,50 @@ std::vector<ValueRef> collect_message_valuerefs(EqnAssertion::Message const& mes
   return references;
 }
 
-}  // namespace
-
-AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
-                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide) {
-  AssertEntry entry{assertion, owner};
-  ResolveValueRefFcn const value_ref = [&](ValueRef const& reference) {
-    return resolve_assertion_valueref(entry, lookup, reference);
-  };
+/// `expr` in terms of full paths, where `value_ref` resolves a reference.
+Expr with_full_paths(Expr const& expr, InstancePath const& component, ResolveValueRefFcn const& value_ref,
+                     DecideFcn const& decide) {
   ResolveVariableFcn const variable = [&](Variable const& name) {
     return resolve_assertion_variable(value_ref, name);
   };
   ResolveOutputFcn const no_output = [](auto const&...) { return boost::none; };
+  return to_full_path(variable, value_ref, no_output, component, expr, decide);
+}
+
+}  // namespace
+
+AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
+                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide,
+                              SectionChoices& sections) {
+  AssertEntry entry{assertion, owner};
+  ResolveValueRefFcn const value_ref = [&](ValueRef const& reference) {
+    return resolve_assertion_valueref(entry, lookup, reference);
+  };
   auto const rewrite = [&](Expr const& expr) {
-    return to_full_path(variable, value_ref, no_output, owner->path, expr, decide);
+    return with_full_paths(expr, owner->path, value_ref, decide);
   };
 
   entry.assertion.action = assertion.action.map(rewrite);
-  entry.assertion.untaken = assertion.untaken.map(rewrite);
+  for (Guard& guard : entry.assertion.guards) guard.condition = rewrite(guard.condition);
   entry.assertion.predicate = rewrite(assertion.predicate);
   for (ValueRef const& reference : collect_message_valuerefs(assertion.assertion.message()))
     value_ref(reference);
+  entry.assertion.section = boost::none;
+  entry.section = assertion.section.map(std::ref(sections));
+  if (entry.section) entry.section->addNamed(entry.pending);
   return entry;
+}
+
+SectionChoices section_choices(InstancePath const& component, AssertDatabase::LookupFcn const& lookup,
+                               DecideFcn const& decide) {
+  return SectionChoices([&, component](Expr const& condition, PathSet& named) {
+    ResolveValueRefFcn const value_ref = [&](ValueRef const& reference) {
+      LRScalars const found = resolved(lookup, reference);
+      for (LRScalar const& value : found) named.insert(value.fullPath(component));
+      return found;
+    };
+    return with_full_paths(condition, component, value_ref, decide);
+  });
 }
 
 }  // namespace korvane::compiler::core

@@ -4,7 +4,7 @@
 #include <boost/unordered_map.hpp>
 #include <boost/unordered_set.hpp>
 
-#include "assert/flatten.hpp"
+#include "assert/section_choice.hpp"
 #include "korvane/assert_database.hpp"
 
 namespace korvane::compiler::core {
@@ -22,13 +22,16 @@ using ReferenceKey = std::pair<Ident, IdValueIndicesPath>;
 inline ReferenceKey key_of(ValueRef const& reference) { return {reference.id(), reference.leadingPath()}; }
 
 struct AssertEntry {
-  /// The predicate and the action name full paths.
+  /// The predicate, the action and the guards name full paths. Its section is `section`.
   FlatAssertion assertion;
 
   std::shared_ptr<AssertOwner const> owner;
 
-  /// The paths that it names, also in its message, and that have no value yet.
-  boost::unordered_set<UniquePath, brf::Hash> pending = {};
+  boost::optional<SectionChoice::Branch> section = {};
+
+  /// The paths that it names, also in its message and in the conditions around it, and that have no value
+  /// yet.
+  PathSet pending = {};
 
   /// The first path that each of its references resolved to, of those that mean that path where the
   /// assertion stands.
@@ -38,6 +41,11 @@ struct AssertEntry {
 /// The entry of an assertion, with every path that it names pending, but in a branch that `decide` rules out.
 /// Raises InvalidFunctionOrValue for a reference to which `lookup` answers none.
 AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<AssertOwner const> const& owner,
-                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide);
+                              AssertDatabase::LookupFcn const& lookup, DecideFcn const& decide,
+                              SectionChoices& sections);
+
+/// Resolves the sections of a component, for as long as `lookup` and `decide` live.
+SectionChoices section_choices(InstancePath const& component, AssertDatabase::LookupFcn const& lookup,
+                               DecideFcn const& decide);
 
 }  // namespace korvane::compiler::core

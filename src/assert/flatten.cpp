@@ -7,22 +7,35 @@
 namespace korvane::compiler::core {
 namespace {
 
-/// The condition under which a place is inactive; none where it is always active.
-using Guard = boost::optional<Expr>;
+/// The guards on the way to a place, innermost first, shared by the places after it.
+struct GuardChain {
+  Guard guard;
+  std::shared_ptr<GuardChain const> before;
+  std::size_t length;
+};
 
-Expr negated(Expr const& condition) {
-  return OpExpr(OpExprType::LogicalNot, condition, expr_range(condition));
+using Guards = std::shared_ptr<GuardChain const>;
+
+Guards followed_by(Guards const& guards, Expr const& condition, bool untakenWhen) {
+  std::size_t const length = guards ? guards->length + 1 : 1;
+  return std::make_shared<GuardChain const>(GuardChain{{condition, untakenWhen}, guards, length});
 }
 
-Expr guarded(Guard const& guard, Expr const& predicate) {
-  return guard ? OpExpr(OpExprType::LogicalOr, *guard, predicate, expr_range(predicate)) : predicate;
+/// Outermost first. Raises NestingTooDeep past the limit, before it takes the memory.
+std::vector<Guard> listed(Guards const& guards) {
+  if (!guards) return {};
+  check_guard_count(guards->length);
+  std::vector<Guard> list(guards->length, guards->guard);
+  for (GuardChain const* link = guards.get(); link; link = link->before.get()) {
+    list[link->length - 1] = link->guard;
+  }
+  return list;
 }
 
 class AssertionCollector {
  public:
-  AssertionCollector(std::vector<FlatAssertion>& out, DecideFcn const& decide, Guard guard, Guard untaken,
-                     std::size_t guards)
-      : out_(out), decide_(decide), guard_(std::move(guard)), untaken_(std::move(untaken)), guards_(guards) {}
+  AssertionCollector(std::vector<FlatAssertion>& out, DecideFcn const& decide)
+      : out_(&out), decide_(decide) {}
 
   void collect(VFDeclaratives const& declaratives) const {
     brf::check_stack_headroom();
@@ -41,8 +54,7 @@ class AssertionCollector {
   void collect(EqnItem const& item) const {
     item.visit(
         [&](EqnAssertion const& assertion) {
-          check_guard_count(guards_);
-          out_.push_back({guarded(guard_, assertion.predicate()), assertion, assertion.action(), untaken_});
+          out_->push_back({assertion.predicate(), assertion, assertion.action(), section_, listed(guards_)});
         },
         [&](Expr const& equation) {
           if (auto const* conditional = equation.getIf<IfExpr>()) collect(*conditional);
@@ -51,80 +63,83 @@ class AssertionCollector {
   }
 
   void collect(VFConditionalSection const& section) const {
-    AssertionCollector rest = *this;
-    if (rest.collectBranch(section.ifSection().predicate(), section.ifSection().declaratives())) return;
+    auto const conditions = std::make_shared<ConditionalSection>(ConditionalSection{section_, {}});
+    auto const enter = [&](Expr const* condition, VFDeclaratives const& body) {
+      AssertionCollector branch = *this;
+      branch.section_ = SectionBranch{conditions, conditions->conditions.size()};
+      if (condition) conditions->conditions.push_back(*condition);
+      branch.collect(body);
+    };
+    if (walkInto(section.ifSection().predicate(), section.ifSection().declaratives(), enter)) return;
     for (VFSection const& branch : section.elseifSections()) {
-      if (rest.collectBranch(branch.predicate(), branch.declaratives())) return;
+      if (walkInto(branch.predicate(), branch.declaratives(), enter)) return;
     }
-    if (section.elseSection()) rest.collect(section.elseSection()->declaratives());
+    if (section.elseSection()) enter(nullptr, section.elseSection()->declaratives());
   }
 
   void collect(IfExpr const& conditional) const {
-    AssertionCollector rest = *this;
-    if (rest.collectBranch(conditional.condition(), conditional.ifEqnItems())) return;
+    Guards before = guards_;  // and the conditions of the branches before
+    auto const enter = [&](Expr const* condition, EqnItems const& body) {
+      AssertionCollector branch = *this;
+      branch.guards_ = condition ? followed_by(before, *condition, false) : before;
+      if (condition) before = followed_by(before, *condition, true);
+      branch.collect(body);
+    };
+    if (walkInto(conditional.condition(), conditional.ifEqnItems(), enter)) return;
     for (ElseifBranch const& branch : conditional.elseifBranches()) {
-      if (rest.collectBranch(branch.condition(), branch.eqnItems())) return;
+      if (walkInto(branch.condition(), branch.eqnItems(), enter)) return;
     }
-    rest.collect(conditional.elseEqnItems());
+    enter(nullptr, conditional.elseEqnItems());
   }
 
-  /// Collects from a branch, and becomes the collector of the branches after it. As translation does, it
-  /// passes over a branch that `decide` rules out, and gives whether the branch is certain to be taken,
-  /// which rules out those after it. An assertion in a branch that translation drops checks nothing.
-  template <class Body>
-  bool collectBranch(Expr const& condition, Body const& body) {
-    if (auto const holds = decide_ ? decide_(condition) : boost::none) {
-      if (*holds) collect(body);
-      return *holds;
-    }
-    AssertionCollector branch(out_, decide_, guarded(guard_, negated(condition)), untaken_, ++guards_);
-    guard_ = guarded(guard_, condition);
-    if constexpr (std::same_as<Body, VFDeclaratives>) {  // of a conditional section
-      branch.untaken_ = guarded(untaken_, negated(condition));
-      untaken_ = guarded(untaken_, condition);
-    }
-    branch.collect(body);
-    return false;
+  /// As translation does, passes over a branch that `decide` rules out, and enters one certain to be taken
+  /// without its condition. Gives whether the branch is certain to be taken, which rules out those after it.
+  template <class Body, class Enter>
+  bool walkInto(Expr const& condition, Body const& body, Enter const& enter) const {
+    auto const holds = decide_ ? decide_(condition) : boost::none;
+    if (holds != false) enter(holds ? nullptr : &condition, body);
+    return holds == true;
   }
 
   void collect(LetExpr const& let) const {
-    UsedLetDecls const declarations_used_by(let.declarations(), decide_);
-
-    // The guard was written outside the let, and must stay there if the let hides one of its names.
-    // One beyond the limit will never be used, and is not worth searching.
-    bool const captures_guard = guard_ && guards_ <= most_guards && !declarations_used_by(*guard_).empty();
-    Guard const inside = captures_guard ? boost::none : guard_;
-    Guard const outside = captures_guard ? guard_ : boost::none;
-
     std::vector<FlatAssertion> inner;
-    AssertionCollector(inner, decide_, inside, untaken_, guards_).collect(let.eqnItems());
+    AssertionCollector within = *this;
+    within.out_ = &inner;
+    within.collect(let.eqnItems());
+
+    UsedLetDecls const declarations_used_by(let.declarations(), decide_);
     auto const in_let = [&](Expr const& expr) -> Expr {
-      return LetExpr(declarations_used_by(expr), {expr}, expr_range(expr));
+      Declarations const used = declarations_used_by(expr);
+      return used.empty() ? expr : LetExpr(used, {expr}, expr_range(expr));
     };
     std::vector<brf::HcId> declared;
     for (IdListValuePair const& declaration : let.declarations()) {
       opt_ident_vector_handler(declaration.idents(),
                                [&](Ident const& name, std::size_t) { declared.push_back(name.id()); });
     }
-    for (auto& [predicate, assertion, action, untaken, names] : inner) {
-      names.insert(names.end(), declared.begin(), declared.end());
-      out_.push_back(
-          {guarded(outside, in_let(predicate)), assertion, action.map(in_let), untaken, std::move(names)});
+    std::size_t const outside = guards_ ? guards_->length : 0;  // written before the let
+    for (FlatAssertion& flat : inner) {
+      flat.predicate = in_let(flat.predicate);
+      flat.action = flat.action.map(in_let);
+      for (std::size_t k = outside; k < flat.guards.size(); ++k) {
+        flat.guards[k].condition = in_let(flat.guards[k].condition);
+      }
+      flat.letNames.insert(flat.letNames.end(), declared.begin(), declared.end());
+      out_->push_back(std::move(flat));
     }
   }
 
-  std::vector<FlatAssertion>& out_;
+  std::vector<FlatAssertion>* out_;
   DecideFcn const& decide_;
-  Guard guard_;
-  Guard untaken_;       // of the conditional sections around this place
-  std::size_t guards_;  // the conditions passed on the way here
+  boost::optional<SectionBranch> section_;
+  Guards guards_;
 };
 
 }  // namespace
 
 std::vector<FlatAssertion> flatten_assertions(VFDeclaratives const& declaratives, DecideFcn const& decide) {
   std::vector<FlatAssertion> assertions;
-  AssertionCollector(assertions, decide, boost::none, boost::none, 0).collect(declaratives);
+  AssertionCollector(assertions, decide).collect(declaratives);
   return assertions;
 }
 

@@ -7,8 +7,9 @@
 
 namespace korvane::compiler::core {
 
-/// An assertion that is lifted out of its branch takes along each condition that leads there. A chain of
-/// branches with assertions thus grows with its square, and would exhaust memory long before the stack.
+/// An assertion that is lifted out of its branch takes along each condition of the if-equations that lead
+/// there. A chain of branches with assertions thus grows with its square, and would exhaust memory long
+/// before the stack.
 inline constexpr std::size_t most_guards = 1024;
 
 inline void check_guard_count(std::size_t guards) {

@@ -14,9 +14,28 @@ VFDeclaratives section(std::string const& equations, VFConditionalSections const
   return {brf::transformed(str_to_eqn_items(equations), to_item), conditionals};
 }
 
+/// The conditions that rule the assertion's branch out, outermost first, and its predicate: "P || ~Q || p".
+std::string effective(FlatAssertion const& flat) {
+  std::vector<Expr> terms;
+  auto const term = [&](Expr const& condition, bool untakenWhen) {
+    terms.push_back(untakenWhen ? condition
+                                : OpExpr(OpExprType::LogicalNot, condition, expr_range(condition)));
+  };
+  std::vector<SectionBranch> outward;
+  for (auto branch = flat.section; branch; branch = branch->section->around) outward.push_back(*branch);
+  for (auto branch = outward.rbegin(); branch != outward.rend(); ++branch) {
+    auto const& conditions = branch->section->conditions;
+    for (std::size_t k = 0; k < conditions.size() && k <= branch->index; ++k) {
+      term(conditions[k], k < branch->index);
+    }
+  }
+  for (Guard const& guard : flat.guards) term(guard.condition, guard.untakenWhen);
+  terms.push_back(flat.predicate);
+  return brf::join(terms, " || ", [](Expr const& expr) { return printed(expr); });
+}
+
 std::string predicates(VFDeclaratives const& declaratives) {
-  return brf::join(flatten_assertions(declaratives), "  ",
-                   [](FlatAssertion const& flat) { return printed(flat.predicate); });
+  return brf::join(flatten_assertions(declaratives), "  ", effective);
 }
 
 std::string flattened(std::string const& equations) { return predicates(section(equations)); }
@@ -35,16 +54,16 @@ TEST_F(Flattening, ALetKeepsTheDeclarationsThatThePredicateUses) {
   expect_cases({{"let u = v; v = 1; w = 2 in assert(u); assert(w) end",
                  "let u = v; v = 1 in u end  let w = 2 in w end"},
                 {"let u = 1 in let v = u in assert(v) end end", "let u = 1 in let v = u in v end end"},
-                {"if P then let u = 1 in assert(u) end end", "let u = 1 in ~P || u end"},
-                {"let P = 1; u = 2 in if P then assert(a) end end", "let P = 1 in ~P || a end"}},
+                {"if P then let u = 1 in assert(u) end end", "~P || let u = 1 in u end"},
+                {"let P = 1; u = 2 in if P then assert(a) end end", "~let P = 1 in P end || a"}},
                flattened);
 }
 
-TEST_F(Flattening, AGuardStaysOutsideALetThatHidesOneOfItsNames) {
+TEST_F(Flattening, AGuardStaysOutsideTheLetsAfterIt) {
   expect_cases({{"if P then let P = 0 in assert(P) end end", "~P || let P = 0 in P end"},
-                {"if P then let P = 0 in if P then assert(a) end end end", "~P || let P = 0 in ~P || a end"},
+                {"if P then let P = 0 in if P then assert(a) end end end", "~P || ~let P = 0 in P end || a"},
                 {"if P then let u = 1 in let P = u in assert(P) end end end",
-                 "let u = 1 in ~P || let P = u in P end end"},
+                 "~P || let u = 1 in let P = u in P end end"},
                 {"if x(n) then y == 1 else let [m, n] = f(1) in assert(m) end end",
                  "x(n) || let [m, n] = f(1) in m end"}},
                flattened);

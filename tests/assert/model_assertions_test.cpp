@@ -207,10 +207,12 @@ TEST_F(ModelAssertions, AnAssertionInABranchThatTranslationDropsChecksNothing) {
       {"if p > 5 then assert(p > 0) elseif 3 < 2 then assert(act(2) > p) end", "nothing"},
       {"if p > 0 then if 3 < 2 then assert(act(2) > p) end end", "nothing"},
       {"let a = 2 in if 3 < 2 then assert(act(a) > p) end end", "nothing"},
-      // Where translation keeps the branch, or cannot decide it, it evaluates the action too.
+      // Where translation keeps the branch, it evaluates the action too. Where it cannot decide it, the
+      // simulation computes the condition first, and so does model evaluation.
       {"if 2 < 3 then assert(act(2) > p, 'kept') end", fails_act + "22 <- UserMessage \"chn\" @1:0"},
       {"if 2 < 3 then assert(p > 0, 'kept', action = checked(q)) end", not_positive},
-      {"if p > 5 then assert(p > 0, 'no', action = checked(q)) end", not_positive},
+      {"if p > 5 then assert(p > 0, 'no', action = checked(q)) end", "nothing"},
+      {"if p > 1 then assert(p > 0, 'no', action = checked(q)) end", not_positive},
       {"if 2 < 3 then assert(wary(7) > p, 'kept') end", "nothing", "too large"},
   };
   for (auto const& row : cases) {
@@ -244,6 +246,107 @@ TEST_F(ModelAssertions, AnAssertionInABranchThatTranslationDropsChecksNothing) {
     auto const model = component("m").parameter("p", "2").parameter("q", "-1").parameter("n", "3").sections(
         branches, "assert(p > 0)");
     EXPECT_EQ(failure(model), expected);
+  }
+}
+
+TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComputesThem) {
+  compiler.functions.define("checked", {"a"}, "let y = a in y; assert(a > 0, 'not positive') end");
+  compiler.functions.define("chn", {"a"}, "let r = a in r; assert(a < 1, 'chn') end");
+  compiler.functions.define("act", {"a"}, "let r = a in r; assert(a < 0, 'act', action = chn(a) - 1) end");
+  compiler.functions.define("wary", {"a"}, "let r = a * 2 in r; assert(a < 5, 'too large', action = 1) end");
+  compiler.functions.declareHost("stats.of");
+  compiler.host.evaluationFcn = [](auto const&, lang::core::Constants const& arguments) {
+    return lang::core::Constant(lang::core::Tuple({arguments.back()}));
+  };
+  auto const part = [&](std::string const& equations) {
+    return component("part")
+        .parameter("p", "2")
+        .parameter("q", "-1")
+        .parameter("n", "3")
+        .parameter("v", "[5, 6, 7]")
+        .equations(equations);
+  };
+  auto const warnings = [](std::string const& text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("too large"); at != std::string::npos;
+         at = text.find("too large", at + 1))
+      ++count;
+    return count;
+  };
+  // Alone, in order, and none after one that settles the branch; each of a section once. One that is not a
+  // single logical checks nothing that it guards.
+  using Branches = std::vector<std::pair<std::string, std::string>>;
+  struct {
+    Branches branches;
+    std::string otherwise, failure;
+    std::size_t warned = 0;
+  } const cases[] = {
+      {{{"n > 2", "assert(p > 0)"}, {"act(2) > 0", "assert(p > 0, 'e')"}}, "assert(p > 0, 'f')", "nothing"},
+      {{{"n > 2", "assert(p > 0)"}, {"act(2) > 0", "assert(p > 0, 'e', action = 0)"}}, "", "nothing"},
+      {{{"n > 2", "assert(p > 0)"}, {"act(2) > 0", "n == 1"}}, "assert(p > 0, 'f')", "nothing"},
+      {{{"n > 2", "assert(p > 0)"}, {"stats.of(chn(2)) > 0", "assert(p > 0, 'e')"}}, "", "nothing"},
+      {{{"[1, 2] > 1", "assert(act(2) > p)"}}, "", "nothing"},
+      {{{"v > 1", "assert(act(2) > p)"}}, "", "nothing"},
+      {{{"0 / 0", "assert(act(2) > p)"}}, "", "nothing"},
+      {{{"v > 2", "assert(p > 0, 'x', action = checked(q))"}}, "", "nothing"},
+      {{{"n > 5", "let c = 1 in assert(act(2) > p, 'no') end"}}, "", "nothing"},
+      {{{"n > 5", "assert(p > 0, 'no', action = wary(7) * 0 + 1)"}}, "", "nothing"},
+      {{{"wary(7) > 0", "assert(p > 0); assert(p > 1); assert(p > -1)"}}, "", "nothing", 1},
+      {{{"n > 5", "assert(p > 0)"}, {"wary(7) > 0", "assert(p > 0)"}}, "assert(p < 0, 'else')", "nothing", 1},
+      {{{"wary(7) < 0", "assert(p > 0)"}, {"n > 5", "assert(p > 0)"}},
+       "assert(p < 0, 'else')",
+       "UserMessage \"else\" @10:0 in part",
+       1},
+      {{{"checked(q) > 0", "assert(p > 0)"}}, "", "UserMessage \"not positive\" @6:0"},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.branches.back().first + " then " + row.branches.back().second);
+    auto const model = part("").sections(row.branches, row.otherwise);
+    ComponentModel const built = model.build();
+    ComponentModel const nested(
+        built.name(), built.symbolTable(),
+        VFDeclaratives({}, {VFConditionalSection(VFSection(compiler.read("n > 0"), built.declaratives()))}));
+    auto const evaluate_nested = [&] {
+      evaluator()(elaborate(nested), [](UniquePath const&) { return true; });
+    };
+    auto const in_array = component("m").item("parts", ComponentArray({part("").build(), built}));
+    std::pair<std::string, std::function<std::string()>> const roads[] = {
+        {"", [&] { return failure(model); }},
+        {"nested", [&] { return raised(evaluate_nested); }},
+        {"in an array", [&] { return failure(in_array); }},
+        {"populating", [&] { return failureOfPopulating(model); }}};
+    for (auto const& [road, outcome] : roads) {
+      SCOPED_TRACE(road);
+      testing::internal::CaptureStderr();
+      std::string const failed = outcome();
+      std::string const warned = testing::internal::GetCapturedStderr();
+      // The same failure, from other frames.
+      EXPECT_EQ(failed.substr(0, failed.find(" @")), row.failure.substr(0, row.failure.find(" @")));
+      if (road.empty()) {
+        EXPECT_EQ(failed, row.failure);
+      }
+      EXPECT_EQ(warnings(warned), row.warned) << warned;
+    }
+  }
+
+  // Those of an if-equation too, once for each assertion, as the simulation computes each translated one.
+  std::pair<std::string, std::size_t> const equations[] = {
+      {"if n > 2 then assert(p > 0) elseif act(2) > 0 then assert(p > 0, 'e') else assert(p > 0, 'f') end",
+       0},
+      {"if [1, 2] > 1 then assert(act(2) > p) end", 0},
+      {"if v > 1 then assert(act(2) > p) end", 0},
+      {"if 0 / 0 then assert(act(2) > p) end", 0},
+      {"if n > 5 then let c = 1 in assert(act(2) > p, 'no') end end", 0},
+      {"if n > 5 then assert(p > 0, 'no', action = wary(7) * 0 + 1) end", 0},
+      {"if wary(7) > 0 then assert(p > 0); assert(p > 1) end", 2},
+      {"let c = wary(7) in if c > 0 then assert(p > 0) elseif c > 1 then assert(p > 0) end end", 2},
+  };
+  for (auto const& [text, warned] : equations) {
+    SCOPED_TRACE(text);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(failure(part(text)), "nothing");
+    std::string const written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warnings(written), warned) << written;
   }
 }
 
