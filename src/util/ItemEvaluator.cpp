@@ -117,7 +117,7 @@ class SelfContainedCalls {
     Reach reach{.functions = {function}, .callers = {{}}};
     boost::unordered_map<FunctionKey, std::size_t, brf::Hash> numbers{{function, 0}};
     for (std::size_t caller = 0; caller < reach.functions.size(); ++caller) {
-      Contents const& body = bodyOf(reach.functions[caller]);
+      Contents const body = bodyOf(reach.functions[caller]);
       if (body.readsEnd) reach.readers.push_back(caller);
       for (FunctionKey const& callee : body.calls) {
         if (auto const known = answers_.find(callee); known != answers_.end()) {
@@ -154,12 +154,10 @@ class SelfContainedCalls {
   }
 
   /// A function that cannot be loaded counts as reading `end`: its call is translated anew, and fails there.
-  Contents const& bodyOf(FunctionKey const& function) {
-    if (auto const known = bodies_.find(function); known != bodies_.end()) return known->second;
-    Contents body = brf::attempt([&] {
-                      return contents_of(Expr(translate_function_to_let(load(function))));
-                    }).value_or(Contents{.readsEnd = true});
-    return bodies_.emplace(function, std::move(body)).first->second;  // an element stays where it is
+  /// Bodies are not kept: a walk enters only functions without an answer, and leaves an answer for each.
+  Contents bodyOf(FunctionKey const& function) const {
+    return brf::attempt([&] { return contents_of(Expr(translate_function_to_let(load(function)))); })
+        .value_or(Contents{.readsEnd = true});
   }
 
   VFKVNFunction load(FunctionKey const& function) const {
@@ -168,7 +166,6 @@ class SelfContainedCalls {
   }
 
   KVNFcnEnv functions_;
-  boost::unordered_map<FunctionKey, Contents, brf::Hash> bodies_;
   boost::unordered_map<FunctionKey, bool, brf::Hash> answers_;
 };
 

@@ -8,7 +8,24 @@ namespace {
 using ItemEvaluation = Models;
 using Entry = SymbolTableItem<ModelItem>;
 
-std::string numbered(int number) { return "p" + std::to_string(number); }
+std::string numbered(int number, std::string const& name = "p") { return name + std::to_string(number); }
+
+/// Loads language functions as the compiler does, and counts the loads of those outside a file.
+KVNFcnEnv counting_loads(Compiler const& compiler, int& loads) {
+  KVNFcnEnv functions = compiler.functions.loaders();
+  functions.loadFcn = [&compiler, &loads](IdPath const& path) {
+    ++loads;
+    return compiler.functions.loaders().loadFcn(path);
+  };
+  return functions;
+}
+
+/// An evaluator like the compiler's, but for the loads of language functions.
+ItemEvaluator loading_through(Compiler const& compiler, KVNFcnEnv const& functions) {
+  return {{compiler.functions.natives(), ExprUnitsEnv(compiler.units), compiler.host, functions,
+           compiler.resolver},
+          compiler.assertServices};
+}
 
 TEST_F(ItemEvaluation, ItemsReferToEachOtherInAnyOrderAndAtAnyLevel) {
   compiler.functions.define("twice", {"x"}, "let y = 2 * x in y end");
@@ -198,13 +215,7 @@ TEST_F(ItemEvaluation, WhatTheFiltersRejectIsStillCheckedOnceItIsReferredTo) {
 TEST_F(ItemEvaluation, ACallWithSeveralOutputsIsTranslatedOncePerEvaluation) {
   compiler.functions.define("split", {"x"}, "let a = floor(x); b = x - a in a; b end");
   int loads = 0;
-  KVNFcnEnv const counting{.loadFcn = [&](IdPath const& path) {
-    ++loads;
-    return compiler.functions.loaders().loadFcn(path);
-  }};
-  ItemEvaluator const evaluate({compiler.functions.natives(), ExprUnitsEnv(compiler.units), compiler.host,
-                                counting, compiler.resolver},
-                               compiler.assertServices);
+  ItemEvaluator const evaluate = loading_through(compiler, counting_loads(compiler, loads));
   auto const output = [&](std::uint64_t index) {
     return Parameter(MRVIndex(compiler.read("split(2.5)"), 2, index, {}));
   };
@@ -246,9 +257,7 @@ TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
     path.push_back(name);
     return compiler.functions.loaders().loadFcn(path);
   };
-  ItemEvaluator const evaluate({compiler.functions.natives(), ExprUnitsEnv(compiler.units), compiler.host,
-                                functions, compiler.resolver},
-                               compiler.assertServices);
+  ItemEvaluator const evaluate = loading_through(compiler, functions);
   expect_cases(
       {{"[let n = 7 in divide(n, 2) end, let n = 100 in divide(n, 2) end]", "m.p = [3, 50]"},
        {"let u = [1, 2]; v = [1, 2, 3, 4] in [u(divide(end, 2)), v(divide(end, 2))] end", "m.p = [1, 2]"},
@@ -267,6 +276,28 @@ TEST_F(ItemEvaluation, CallsThatAreOnlyWrittenAlikeKeepTheirOwnOutputs) {
         return outcome(
             [&] { return listed(evaluate(elaborate(model), [](UniquePath const&) { return true; })); });
       });
+}
+
+TEST_F(ItemEvaluation, TheSearchesForEndLookThroughEachFunctionOnceHoweverManyReachIt) {
+  // Each caller is where a search starts. All call the head of one chain of functions, in a branch that
+  // translation drops, so that only the searches load the chain.
+  constexpr int length = 200;
+  constexpr int callers = 100;
+  for (int k = 0; k < length; ++k) {
+    std::string const next = k + 1 < length ? numbered(k + 1, "chain") + "()" : "1";
+    compiler.functions.define(numbered(k, "chain"), {}, "let r = " + next + " in r end");
+  }
+  auto model = component("m");
+  for (int k = 0; k < callers; ++k) {
+    compiler.functions.define(numbered(k, "caller"), {},
+                              "let lo = if false then chain0() else 1 end; hi = 2 in lo; hi end");
+    model.item(numbered(k), Parameter(with_first_outputs(compiler.read(numbered(k, "caller") + "()"))));
+  }
+  int loads = 0;
+  loading_through(compiler, counting_loads(compiler, loads))(elaborate(model.build()),
+                                                             [](UniquePath const&) { return true; });
+  // Each function is loaded once for the searches, and each caller once more to be translated.
+  EXPECT_EQ(loads, length + 2 * callers);
 }
 
 TEST_F(ItemEvaluation, WhetherAFunctionReadsEndIsKnownExactlyAroundACycleOfCalls) {
