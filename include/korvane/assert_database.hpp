@@ -22,12 +22,15 @@ class AssertDatabaseData;
 /// from the `add` or `set` at which one fails.
 ///
 /// Only a scalar predicate that is false, with the action "error", fails, and only in a branch that is taken.
-/// The conditions around an assertion are computed as a compiler computes them: each alone, outermost first,
-/// before anything that they guard, none after one that settles the branch, and those of a conditional
-/// section once for each component. One that is not a single logical rules its branch out. An assertion that
-/// names no model value is never tested, and one that cannot be resolved or evaluated is passed over; only
-/// std::bad_alloc and NestingTooDeep are raised from there, and the failure of an assertion inside a function
-/// that the predicate or the action calls, as a kel::core::FailedAssertion.
+/// What an assertion needs is computed as a compiler computes it: the conditions of the conditional sections
+/// around it, each once for each component, in order and none after the first that holds; then its action,
+/// whose warnings and failures are heard only where the branch is taken; then the conditions of the
+/// if-equations around it, each alone, outermost first and none after one that rules the branch out; then its
+/// predicate. A condition that is not a single logical rules its branch out, and an action of 0 lets nothing
+/// more be computed. An assertion that names no model value is never tested, and one that cannot be resolved
+/// or evaluated is passed over; only std::bad_alloc and NestingTooDeep are raised from there, and the failure
+/// of an assertion inside a function that a condition, the predicate or the action calls, as a
+/// kel::core::FailedAssertion.
 ///
 /// Copies share one database, which is for one thread at a time.
 class KORVANE_API AssertDatabase {

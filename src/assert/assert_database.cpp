@@ -8,15 +8,39 @@
 #include "platform/brf/attempt.hpp"
 #include "platform/frontend/instance_path.hpp"
 #include "util/constant_translator.hpp"
+#include "util/value_evaluator.hpp"
 
 namespace korvane::compiler::core {
+namespace {
+
+/// An assertion's action, computed as translation computes it, before the simulation computes the
+/// conditions of the if-equations around the assertion. What it warns of, and a failure of a function that
+/// it calls, are held, to be heard only where the assertion's branch is taken.
+struct HeldAction {
+  /// None where it cannot be computed.
+  boost::optional<EqnAssertion::ActionType> kind;
+  std::vector<std::pair<brf::MessageId, std::u16string>> warnings = {};
+  std::exception_ptr failure = {};
+
+  /// Whether it lets the assertion check nothing and call nothing more.
+  bool idle() const { return kind == EqnAssertion::ActionType::None && warnings.empty(); }
+
+  void hear() const {
+    auto const& warn = SimpleEvaluate().warningFcn();
+    for (auto const& [id, text] : warnings) warn(id, text);
+    if (failure) std::rethrow_exception(failure);
+  }
+};
+
+}  // namespace
 
 class AssertDatabaseData {
  public:
   AssertDatabaseData(ExprTranslatorCore const& core, AssertGlobalServices const& services)
-      : evaluator_(make_constant_translator(
+      : translator_(make_constant_translator(
             core, services, [this](UniquePath const& path) { return lookupKnownValue(path); },
             default_resolve_mrvindex)),
+        evaluator_(translator_),
         services_(services) {}
   AssertDatabaseData(AssertDatabaseData const&) = delete;
 
@@ -40,12 +64,11 @@ class AssertDatabaseData {
   bool testedBefore(std::size_t i, std::size_t j) const;
   /// Whether a condition holds, computed alone; none where it is not one logical.
   boost::optional<bool> truth(Expr const& condition) const;
-  bool taken(AssertEntry const& entry) const;
-  /// None where the action cannot be evaluated.
-  boost::optional<EqnAssertion::ActionType> actionOf(FlatAssertion const& assertion) const;
+  HeldAction actionOf(FlatAssertion const& assertion) const;
   bool fails(AssertEntry const& entry) const;
   void process(AssertEntry const& entry) const;
 
+  ExprTranslator translator_;
   ExprEvaluator evaluator_;
   AssertGlobalServices services_;
 
@@ -122,38 +145,51 @@ boost::optional<bool> AssertDatabaseData::decide(Expr const& condition) const {
   return brf::attempt([&] { return truth_of(evaluator_(condition)); }).value_or(boost::none);
 }
 
-boost::optional<EqnAssertion::ActionType> AssertDatabaseData::actionOf(FlatAssertion const& assertion) const {
-  if (!assertion.action) return EqnAssertion::ActionType::Error;
-  return brf::attempt<kel::core::FailedAssertion>([&] {
-    return EqnAssertion::toActionType(evaluator_(*assertion.action).get<data2::core::Value>(), {});
-  });
-}
-
 boost::optional<bool> AssertDatabaseData::truth(Expr const& condition) const {
   return brf::attempt<kel::core::FailedAssertion>([&] { return truth_of(evaluator_(condition)); })
       .value_or(boost::none);
 }
 
-bool AssertDatabaseData::taken(AssertEntry const& entry) const {
-  // As a compiler computes the conditions around it: alone, outermost first, and none after one that rules
-  // the branch out. Those of a section are computed once.
-  ComputeFcn const compute = [this](Expr const& condition) { return truth(condition); };
-  if (entry.section && !entry.section->taken(compute)) return false;
-  return std::ranges::all_of(entry.assertion.guards, [&](Guard const& guard) {
-    auto const holds = truth(guard.condition);
-    return holds && *holds != guard.untakenWhen;
-  });
+HeldAction AssertDatabaseData::actionOf(FlatAssertion const& assertion) const {
+  if (!assertion.action) return {EqnAssertion::ActionType::Error};
+  Expr const& action = *assertion.action;
+  HeldAction held;
+  auto const hold = [&held](brf::MessageId const& id, std::u16string const& text) {
+    held.warnings.emplace_back(id, text);
+  };
+  try {
+    held.kind = brf::attempt<kel::core::FailedAssertion>([&] {
+      TypedExpression const value = to_typed_expression(translator_(action, 1), expr_location(action));
+      return EqnAssertion::toActionType(ValueEvaluator(translator_, expr_location(action), hold)(value), {});
+    });
+  } catch (std::bad_alloc const&) {
+    throw;
+  } catch (brf::NestingTooDeep const&) {
+    throw;
+  } catch (...) {
+    held.failure = std::current_exception();
+  }
+  return held;
 }
 
 bool AssertDatabaseData::fails(AssertEntry const& entry) const {
-  using ActionType = EqnAssertion::ActionType;
-  if (!taken(entry)) return false;
-  // As in translation, an assertion that checks nothing calls nothing. Where the action is unknown, the
-  // functions that the predicate calls still check their own assertions.
-  auto const kind = actionOf(entry.assertion);
-  if (kind == ActionType::None) return false;
+  // As a compiler: it selects the branches of conditional sections, computing each condition once, then
+  // translates the action, and the simulation computes the conditions of if-equations, each alone and
+  // none after one that rules the branch out. An assertion that checks nothing calls nothing.
+  ComputeFcn const compute = [this](Expr const& condition) { return truth(condition); };
+  if (entry.section && !entry.section->taken(compute)) return false;
+  HeldAction const action = actionOf(entry.assertion);
+  if (action.idle()) return false;
+  bool const taken = std::ranges::all_of(entry.assertion.guards, [&](Guard const& guard) {
+    auto const holds = truth(guard.condition);
+    return holds && *holds != guard.untakenWhen;
+  });
+  if (!taken) return false;
+  action.hear();
+  // Where the action is unknown, the functions that the predicate calls still check their own assertions.
+  if (action.kind == EqnAssertion::ActionType::None) return false;
   auto const holds = truth_of(evaluator_(entry.assertion.predicate));
-  return kind == ActionType::Error && holds == false;
+  return action.kind == EqnAssertion::ActionType::Error && holds == false;
 }
 
 void AssertDatabaseData::process(AssertEntry const& entry) const {

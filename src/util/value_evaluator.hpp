@@ -14,6 +14,13 @@ class ValueEvaluator {
     evaluator_.resolver(translator.resolver());
   }
 
+  /// Hands the warnings to `warn` rather than writing them.
+  ValueEvaluator(ExprTranslator const& translator, brf::Location const& location,
+                 kel::core::WarningHandleFcn warn)
+      : ValueEvaluator(translator, location) {
+    evaluator_.warningFcn(std::move(warn));
+  }
+
   data2::core::Value operator()(TypedExpression const& value) const {
     return data2::core::Value(evaluator_.evalWithError(value.expr(), location_), value.type().unit());
   }

@@ -340,6 +340,10 @@ TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComp
       {"if n > 5 then assert(p > 0, 'no', action = wary(7) * 0 + 1) end", 0},
       {"if wary(7) > 0 then assert(p > 0); assert(p > 1) end", 2},
       {"let c = wary(7) in if c > 0 then assert(p > 0) elseif c > 1 then assert(p > 0) end end", 2},
+      // As translation, it computes the action before them, and one of action 0 calls nothing.
+      {"if checked(q) > -9 then assert(p < 0, 'no', action = 0) end", 0},
+      {"if wary(7) > q then assert(p > 0, 'no', action = 0) end", 0},
+      {"if n > 2 then assert(p > 0, 'no', action = wary(7) * 0 + 1) end", 1},
   };
   for (auto const& [text, warned] : equations) {
     SCOPED_TRACE(text);
