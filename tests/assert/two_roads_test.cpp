@@ -46,32 +46,45 @@ TEST(TwoRoads, ReportAnAssertionThatChecksUnderAnActionOfNone) {
   // An action of 1 checks nothing that the model reports, but one of 2 does.
   TwoRoads const roads(TwoRoads::Differences::LeftOut, {"1", "2"});
   EXPECT_EQ(roads.disagreement("assert(p > 0, 'a'); assert(q > 0, 'b')").value_or("none"),
-            "assert(q > 0, action = 2): korvane:assert:DefaultID: ");
+            "adding assert(q > 0, action = 2) changes the model's outcome from nothing to "
+            "korvane:assert:DefaultID: ");
 }
 
-TEST(TwoRoads, CompareTranslationsVerdictsWithTheModelsOutcome) {
+TEST(TwoRoads, CompareTranslationsVerdictsAndWarningsWithTheModelsOutcome) {
   Outcome const passes, fails{std::string("id: no"), ""}, warns{{}, "too large\n"};
   std::string const translation_fails = "translation fails an assertion that the model passes";
   std::string const model_fails = "the model fails what translation holds: id: no";
   struct {
     std::vector<Verdict> translated;
+    std::string warned;
     Outcome model;
     char const* disagreement;
   } const cases[] = {
-      {{Verdict::Holds, Verdict::Fails}, passes, translation_fails.c_str()},
-      {{Verdict::Fails}, warns, translation_fails.c_str()},
-      {{Verdict::Holds}, fails, model_fails.c_str()},
-      {{}, fails, model_fails.c_str()},
-      {{Verdict::Holds, Verdict::Fails}, fails, "none"},
-      {{Verdict::Fails, Verdict::Undecided}, fails, "none"},
-      {{Verdict::Holds, Verdict::Undecided}, fails, "none"},
-      {{Verdict::Undecided}, passes, "none"},
-      {{Verdict::Holds}, warns, "none"},
-      {{}, passes, "none"},
+      {{Verdict::Holds, Verdict::Fails}, "", passes, translation_fails.c_str()},
+      {{Verdict::Fails}, "", warns, translation_fails.c_str()},
+      {{Verdict::Holds}, "", fails, model_fails.c_str()},
+      {{}, "", fails, model_fails.c_str()},
+      {{Verdict::Holds, Verdict::Fails}, "", fails, "none"},
+      {{Verdict::Fails, Verdict::Undecided}, "", fails, "none"},
+      {{Verdict::Holds, Verdict::Undecided}, "", fails, "none"},
+      {{Verdict::Undecided}, "", passes, "none"},
+      {{Verdict::Holds}, "too large\n", warns, "none"},
+      {{}, "", passes, "none"},
+      // Warnings count where both roads pass, in any order.
+      {{Verdict::Holds}, "", warns, "the model warns of too large\n where translation warns of nothing"},
+      {{Verdict::Holds},
+       "too large\ntoo large\n",
+       warns,
+       "the model warns of too large\n where translation warns of too large\ntoo large\n"},
+      {{}, "too large\n", passes, "the model warns of nothing where translation warns of too large\n"},
+      {{Verdict::Holds}, "b\na\n", {{}, "a\nb\n"}, "none"},
+      {{Verdict::Undecided}, "too large\n", passes, "none"},
+      {{Verdict::Fails}, "too large\n", fails, "none"},
   };
   for (auto const& row : cases) {
     SCOPED_TRACE(row.model.text());
-    EXPECT_EQ(TwoRoads::verdictsDisagreement(row.translated, row.model).value_or("none"), row.disagreement);
+    EXPECT_EQ(TwoRoads::simulationDisagreement({row.translated, row.warned}, row.model).value_or("none"),
+              row.disagreement);
   }
 }
 
@@ -79,22 +92,22 @@ TEST(TwoRoads, AnAssertionOfActionNoneChangesNothing) {
   Outcome const passes, fails{std::string("id: no"), ""}, warns{{}, "too large\n"};
   std::string const added = "assert(wary(7) > q, action = 0)";
   struct {
-    Outcome alone, without, with;
+    Outcome without, with;
     char const* disagreement;
   } const cases[] = {
-      {fails, passes, passes, "assert(wary(7) > q, action = 0): id: no"},
-      {warns, passes, passes, "assert(wary(7) > q, action = 0): nothing, after warning: too large\n"},
-      {passes, passes, warns,
+      {passes, fails,
+       "adding assert(wary(7) > q, action = 0) changes the model's outcome from nothing to id: no"},
+      {passes, warns,
        "adding assert(wary(7) > q, action = 0) changes the model's outcome from nothing to nothing, after "
        "warning: too large\n"},
-      {passes, fails, passes,
+      {fails, passes,
        "adding assert(wary(7) > q, action = 0) changes the model's outcome from id: no to nothing"},
-      {passes, fails, fails, "none"},
-      {passes, warns, warns, "none"},
-      {passes, passes, passes, "none"},
+      {fails, fails, "none"},
+      {warns, warns, "none"},
+      {passes, passes, "none"},
   };
   for (auto const& row : cases) {
-    EXPECT_EQ(TwoRoads::actionZeroDisagreement(added, row.alone, row.without, row.with).value_or("none"),
+    EXPECT_EQ(TwoRoads::actionZeroDisagreement(added, row.without, row.with).value_or("none"),
               row.disagreement);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/brf/attempt.hpp"
 #include "platform/brf/stack_headroom.hpp"
 #include "platform/brf/text.hpp"
+#include "platform/data2/coerce.hpp"
 #include "platform/frontend/to_string.hpp"
 #include "platform/frontend/used_ids.hpp"
 
@@ -71,6 +72,19 @@ class SourceText {
     return texts;
   }
 
+  /// The text with each range, of ranges that do not overlap, replaced by its text.
+  std::string replaced(std::vector<std::pair<brf::Range, std::string>> replacements) const {
+    std::ranges::sort(replacements, {},
+                      [&](auto const& replacement) { return offset(replacement.first.begin()); });
+    std::string text;
+    std::size_t done = 0;
+    for (auto const& [range, by] : replacements) {
+      text += text_.substr(done, offset(range.begin()) - done) + by;
+      done = offset(range.end());
+    }
+    return text + text_.substr(done);
+  }
+
  private:
   // A column counts characters, and a character of UTF-8 is a first byte and the bytes of the form 10xxxxxx.
   std::size_t offset(brf::Location const& at) const {
@@ -90,6 +104,58 @@ class SourceText {
 
 /// The free names of a section.
 UsedIds names_in(EqnItems const& items) { return UsedIds(LetExpr({}, items, {})); }
+
+/// The assertions of the items at any depth, in the branches of if-equations and in lets too.
+void gather_assertions(EqnItems const& items, std::vector<EqnAssertion>& found) {
+  brf::check_stack_headroom();
+  for (EqnItem const& item : items) {
+    item.visit([&](EqnAssertion const& assertion) { found.push_back(assertion); },
+               [&](Expr const& equation) {
+                 if (auto const* conditional = equation.getIf<IfExpr>()) {
+                   gather_assertions(conditional->ifEqnItems(), found);
+                   for (ElseifBranch const& branch : conditional->elseifBranches())
+                     gather_assertions(branch.eqnItems(), found);
+                   gather_assertions(conditional->elseEqnItems(), found);
+                 }
+                 if (auto const* let = equation.getIf<LetExpr>()) gather_assertions(let->eqnItems(), found);
+               });
+  }
+}
+
+std::vector<EqnAssertion> assertions_in(EqnItems const& items) {
+  std::vector<EqnAssertion> found;
+  gather_assertions(items, found);
+  return found;
+}
+
+/// The branches of an if-equation in order, each with its condition; the else branch, last, has none.
+std::vector<std::pair<Expr const*, EqnItems>> branches_of(IfExpr const& conditional) {
+  std::vector<std::pair<Expr const*, EqnItems>> branches{
+      {&conditional.condition(), conditional.ifEqnItems()}};
+  for (ElseifBranch const& branch : conditional.elseifBranches()) {
+    branches.emplace_back(&branch.condition(), branch.eqnItems());
+  }
+  branches.emplace_back(nullptr, conditional.elseEqnItems());
+  return branches;
+}
+
+/// What stands in the place of an assertion that is not under test.
+constexpr char const* holding = "assert(true)";
+
+/// The id under which a translated assertion of action 1 warns of its own failure, so that it can be told
+/// from the warnings of what it calls.
+brf::MessageId const own_warning("test:twoRoads:OwnWarning");
+
+/// The lines, sorted, as the roads may warn in different orders.
+std::string sorted_lines(std::string const& text) {
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0, end; begin < text.size(); begin = end + 1) {
+    end = std::min(text.find('\n', begin), text.size());
+    lines.push_back(text.substr(begin, end - begin));
+  }
+  std::ranges::sort(lines);
+  return brf::join(lines, "\n");
+}
 
 /// Keeps what is written to standard error while it lives, as the warnings of model evaluation are.
 class ErrorStream {
@@ -145,14 +211,26 @@ boost::optional<std::string> TwoRoads::disagreement(std::string const& section) 
     auto const over_parameters = itemsOverParameters(text);
     if (!over_parameters) return boost::none;
     if (auto found = sectionDisagreement(text, *over_parameters)) return found;
-    return conditionalSectionDisagreement(text, *over_parameters);
+    if (auto found = conditionalSectionDisagreement(text, *over_parameters)) return found;
+    return actionZeroDisagreement(text, *over_parameters);
   };
   if (auto found = whole(section)) return found;
-  if (items->size() < 2) return boost::none;
-  // Each item alone too, so that an assertion that fails on both roads, or is left out, hides no other.
+  // Each item alone too, and each assertion alone where it stands, so that an assertion that fails on both
+  // roads, or is left out, hides no other.
   SourceText const source(section);
-  for (EqnItem const& item : *items) {
-    if (auto found = whole(source.of(range_of(item)))) return found;
+  if (items->size() > 1) {
+    for (EqnItem const& item : *items) {
+      if (auto found = whole(source.of(range_of(item)))) return found;
+    }
+  }
+  auto const assertions = assertions_in(*items);
+  if (assertions.size() < 2) return boost::none;
+  for (EqnAssertion const& kept : assertions) {
+    std::vector<std::pair<brf::Range, std::string>> others;
+    for (EqnAssertion const& other : assertions) {
+      if (!(other.range() == kept.range())) others.emplace_back(other.range(), holding);
+    }
+    if (auto found = whole(source.replaced(others))) return found;
   }
   return boost::none;
 }
@@ -171,93 +249,150 @@ boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& secti
 
 boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& section,
                                                            EqnItems const& items) const {
-  Outcome const outcome = modelOutcome(section);
-  for (EqnItem const& item : items) {
-    auto const* assertion = item.getIf<EqnAssertion>();
-    if (!assertion) continue;
-    std::string const predicate = qx::i18n::to_string(to_string(assertion->predicate()));
+  auto const simulation = simulated(items);
+  return simulation ? simulationDisagreement(*simulation, modelOutcome(section)) : boost::none;
+}
+
+boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const& section,
+                                                              EqnItems const& items) const {
+  SourceText const source(section);
+  auto const assertions = assertions_in(items);
+  Outcome const without = modelOutcome(section);
+  for (EqnAssertion const& assertion : assertions) {
+    std::string const predicate = qx::i18n::to_string(to_string(assertion.predicate()));
+    // Alone: each other assertion, and this one, replaced by one that holds.
+    std::vector<std::pair<brf::Range, std::string>> alone;
+    for (EqnAssertion const& other : assertions) alone.emplace_back(other.range(), holding);
+    std::string const as_written = source.of(assertion.range());
     for (std::string const& none : idle_) {
       std::string const added = "assert(" + predicate + ", action = " + none + ")";
+      auto beside = [&](std::vector<std::pair<brf::Range, std::string>> replacements, std::string const& by) {
+        std::ranges::replace_if(
+            replacements, [&](auto const& replacement) { return replacement.first == assertion.range(); },
+            std::pair(assertion.range(), by + "; " + added));
+        return modelOutcome(source.replaced(replacements));
+      };
       if (auto found =
-              actionZeroDisagreement(added, modelOutcome({}, added), outcome, modelOutcome(section, added)))
+              actionZeroDisagreement(added, modelOutcome(source.replaced(alone)), beside(alone, holding)))
+        return found;
+      if (auto found =
+              actionZeroDisagreement(added, without, beside({{assertion.range(), as_written}}, as_written)))
         return found;
     }
   }
-  auto const verdicts = translatedVerdicts(items);
-  return verdicts ? verdictsDisagreement(*verdicts, outcome) : boost::none;
+  return boost::none;
 }
 
 boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::string const& section,
                                                                       EqnItems const& items) const {
   auto const* conditional = items.size() == 1 ? items.front().getIf<Expr>() : nullptr;
-  auto const* branches = conditional ? conditional->getIf<IfExpr>() : nullptr;
-  if (!branches) return boost::none;
-  SourceText const source(section);
-  std::vector<std::pair<std::string, std::string>> texts{
-      {source.of(expr_range(branches->condition())), source.of(branches->ifEqnItems())}};
-  boost::optional<EqnItems> selected;
-  // As a compiler selects: the first branch whose condition holds, and no condition after it.
-  auto const select = [&](Expr const& condition, EqnItems const& body) {
-    if (selected) return true;
-    auto const taken = holds(condition);
-    if (taken == true) selected = body;
-    return taken.has_value();
-  };
-  if (!select(branches->condition(), branches->ifEqnItems())) return boost::none;
-  for (ElseifBranch const& branch : branches->elseifBranches()) {
-    texts.emplace_back(source.of(expr_range(branch.condition())), source.of(branch.eqnItems()));
-    if (!select(branch.condition(), branch.eqnItems())) return boost::none;
-  }
-  auto const model = brf::attempt([&] {
-    return ComponentBuilder(withParameters()).sections(texts, source.of(branches->elseEqnItems()));
-  });
+  auto const* written = conditional ? conditional->getIf<IfExpr>() : nullptr;
+  auto const model = written ? asSection(section) : boost::none;
   if (!model) return boost::none;
-  auto const verdicts = translatedVerdicts(selected.value_or(branches->elseEqnItems()));
-  auto found = verdicts ? verdictsDisagreement(*verdicts, outcomeOf(*model)) : boost::none;
+  auto const branches = branches_of(*written);
+  // Model evaluation computes the conditions up to the last branch that holds an assertion.
+  std::size_t needed = 0;
+  for (std::size_t k = 0; k < branches.size(); ++k) {
+    if (!assertions_in(branches[k].second).empty()) needed = k;
+  }
+  // As a compiler selects: the first branch whose condition holds, and no condition after it.
+  Simulation simulation;
+  std::size_t selected = 0;
+  for (; branches[selected].first; ++selected) {
+    std::string warned;
+    Condition const truth = computed(*branches[selected].first, warned);
+    if (selected <= needed || differences_ == Differences::Checked) simulation.warned += warned;
+    if (truth == Condition::Holds) break;
+    if (truth == Condition::Fails) return boost::none;
+    if (truth == Condition::Refused) {
+      return passedOver(section, std::span(branches).subspan(selected), outcomeOf(*model))
+          .map([](std::string const& what) { return "as a conditional section, " + what; });
+    }
+  }
+  auto const branch = simulated(branches[selected].second);
+  if (!branch) return boost::none;
+  simulation.verdicts = branch->verdicts;
+  simulation.warned += branch->warned;
+  auto found = simulationDisagreement(simulation, outcomeOf(*model));
   return found.map([](std::string const& what) { return "as a conditional section, " + what; });
 }
 
-boost::optional<std::vector<TwoRoads::Verdict>> TwoRoads::translatedVerdicts(EqnItems const& items) const {
+boost::optional<std::string> TwoRoads::passedOver(std::string const& section, std::span<Branch const> refused,
+                                                  Outcome const& model) const {
+  // What a condition that is not one logical guards checks nothing.
+  std::vector<std::pair<brf::Range, std::string>> guarded;
+  for (auto const& [condition, body] : refused) {
+    for (EqnAssertion const& assertion : assertions_in(body))
+      guarded.emplace_back(assertion.range(), holding);
+  }
+  auto const without = asSection(SourceText(section).replaced(guarded));
+  if (!without || outcomeOf(*without) == model) return boost::none;
+  return "the model checks what a condition that is not one logical guards: " + model.text() + " where " +
+         outcomeOf(*without).text();
+}
+
+boost::optional<ComponentBuilder> TwoRoads::asSection(std::string const& section) const {
+  auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
+  auto const* conditional = items && items->size() == 1 ? items->front().getIf<Expr>() : nullptr;
+  auto const* written = conditional ? conditional->getIf<IfExpr>() : nullptr;
+  if (!written) return boost::none;
+  SourceText const source(section);
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::string otherwise;
+  for (auto const& [condition, body] : branches_of(*written)) {
+    if (condition) {
+      texts.emplace_back(source.of(expr_range(*condition)), source.of(body));
+    } else {
+      otherwise = source.of(body);
+    }
+  }
+  return brf::attempt([&] { return ComponentBuilder(withParameters()).sections(texts, otherwise); });
+}
+
+boost::optional<TwoRoads::Simulation> TwoRoads::simulated(EqnItems const& items) const {
   auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), items); });
   if (!translated) return boost::none;
   // The assertions of a section with equations lie inside its residuals.
   auto const* residuals = translated->getIf<TypedExpressionList>();
   if (residuals && !residuals->exprs().empty()) return boost::none;
-  std::vector<Verdict> verdicts;
+  Simulation simulation;
   for (kel::core::Assert const& assertion : residuals ? Asserts() : translated->get<Asserts>()) {
-    Verdict const verdict = verdictOf(assertion);
+    Verdict const verdict = verdictOf(assertion, simulation.warned);
     if (!names_a_value(assertion.pred())) {
       // The model may still test it: the function that it calls may drop the value that it is given.
       if (verdict == Verdict::Fails) return boost::none;
       continue;
     }
-    verdicts.push_back(verdict);
+    simulation.verdicts.push_back(verdict);
   }
-  return verdicts;
+  return simulation;
 }
 
-boost::optional<std::string> TwoRoads::verdictsDisagreement(std::vector<Verdict> const& translated,
-                                                            Outcome const& model) {
-  bool const fails = std::ranges::find(translated, Verdict::Fails) != translated.end();
-  bool const holds =
-      std::ranges::all_of(translated, [](Verdict verdict) { return verdict == Verdict::Holds; });
+boost::optional<std::string> TwoRoads::simulationDisagreement(Simulation const& translated,
+                                                              Outcome const& model) {
+  auto const& verdicts = translated.verdicts;
+  bool const fails = std::ranges::find(verdicts, Verdict::Fails) != verdicts.end();
+  bool const holds = std::ranges::all_of(verdicts, [](Verdict verdict) { return verdict == Verdict::Holds; });
   if (fails && !model.raised) return std::string("translation fails an assertion that the model passes");
   if (holds && model.raised) return "the model fails what translation holds: " + *model.raised;
+  if (holds && sorted_lines(translated.warned) != sorted_lines(model.warned)) {
+    auto const lines = [](std::string const& text) { return text.empty() ? std::string("nothing") : text; };
+    return "the model warns of " + lines(model.warned) + " where translation warns of " +
+           lines(translated.warned);
+  }
   return boost::none;
 }
 
-boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const& added, Outcome const& alone,
+boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const& added,
                                                               Outcome const& without, Outcome const& with) {
-  if (alone != Outcome()) return added + ": " + alone.text();
-  if (with != without) {
-    return "adding " + added + " changes the model's outcome from " + without.text() + " to " + with.text();
-  }
-  return boost::none;
+  if (with == without) return boost::none;
+  return "adding " + added + " changes the model's outcome from " + without.text() + " to " + with.text();
 }
 
 namespace {
 
-/// An evaluator of translated expressions at the parameters' values, which writes no warnings.
+/// An evaluator of translated expressions at the parameters' values, which writes its warnings to standard
+/// error, as model evaluation does.
 SimpleEvaluate at_values(std::map<std::string, Constant> const& values) {
   SimpleEvaluate evaluator;
   evaluator.symbolFcn(
@@ -266,31 +401,60 @@ SimpleEvaluate at_values(std::map<std::string, Constant> const& values) {
         return value == values.end() ? boost::none : boost::make_optional(value->second);
       },
       values.size());
-  evaluator.warningFcn([](auto const&, auto const&) {});
   return evaluator;
 }
 
 }  // namespace
 
-TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion) const {
-  // As the simulation checks it: a guard that holds leaves the rest of the predicate uncomputed.
-  try {
-    at_values(values_).evaluate(
-        kel::core::Assertion(Constant(true), kel::core::Vector<kel::core::Assert>({assertion})));
-    return Verdict::Holds;
-  } catch (brf::Exception const& failure) {
-    return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
+TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion, std::string& warned) const {
+  // A failed assertion of action 1 warns in the simulation alone.
+  bool const own_apart =
+      assertion.type() == lang::core::AssertType::Warning && differences_ == Differences::LeftOut;
+  kel::core::Assert const checked = own_apart
+                                        ? kel::core::Assert(assertion.pred(), assertion.type(), own_warning,
+                                                            assertion.msg(), assertion.flags())
+                                        : assertion;
+  ErrorStream const written;
+  auto const verdict = [&] {
+    // As the simulation checks it: a guard that holds leaves the rest of the predicate uncomputed.
+    try {
+      at_values(values_).evaluate(
+          kel::core::Assertion(Constant(true), kel::core::Vector<kel::core::Assert>({checked})));
+      return Verdict::Holds;
+    } catch (brf::Exception const& failure) {
+      return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
+    }
+  }();
+  std::string const lines = written.text();
+  std::string const own = "(" + own_warning.string() + ")";
+  for (std::size_t begin = 0, end; begin < lines.size(); begin = end + 1) {
+    end = std::min(lines.find('\n', begin), lines.size() - 1);
+    if (lines.find(own, begin) > end) warned += lines.substr(begin, end + 1 - begin);
   }
+  return verdict;
 }
 
-boost::optional<bool> TwoRoads::holds(Expr const& condition) const {
-  // As an operand of "||", a condition must be a scalar without dimension, and becomes a logical.
-  Expr const logical = OpExpr(OpExprType::LogicalOr, condition, condition, expr_range(condition));
-  return brf::attempt([&] {
-    auto const typed = to_typed_expression(compiler_.translator()(logical, 1ul), expr_location(condition));
-    data2::core::Value const value(at_values(values_).evaluate(typed.expr()), typed.type().unit());
-    return value == data2::core::Value(true);
-  });
+TwoRoads::Condition TwoRoads::computed(Expr const& condition, std::string& warned) const {
+  // As translation types a condition: one scalar without dimension, which becomes a logical.
+  ErrorStream const written;
+  Condition truth = Condition::Refused;
+  try {
+    auto const holds = brf::attempt<kel::core::FailedAssertion>([&] {
+      auto const typed =
+          to_typed_expression(compiler_.translator()(condition, 1ul), expr_location(condition));
+      data2::core::Type const& type = typed.type();
+      if (!type.size().isScalar() || !data2::kel::is_logical_conversion_supported(type)) {
+        throw std::domain_error("not one logical");
+      }
+      auto const logical = data2::kel::convert_to_logical(typed.expr(), type.dataType(), 1);
+      return at_values(values_).evaluate(kel::core::ScalarIndex(logical, Constant(0UL))) == Constant(true);
+    });
+    if (holds) truth = *holds ? Condition::Holds : Condition::False;
+  } catch (brf::Exception const&) {  // caused by a failed assertion
+    truth = Condition::Fails;
+  }
+  warned += written.text();
+  return truth;
 }
 
 ComponentBuilder TwoRoads::withParameters() const {
@@ -299,10 +463,9 @@ ComponentBuilder TwoRoads::withParameters() const {
   return model;
 }
 
-TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section, std::string const& added) const {
+TwoRoads::Outcome TwoRoads::modelOutcome(std::string const& section) const {
   ComponentBuilder model = withParameters();
   if (!section.empty()) model.equations(section);
-  if (!added.empty()) model.equations(added);
   return outcomeOf(model);
 }
 

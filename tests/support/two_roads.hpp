@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include <boost/optional/optional.hpp>
 
@@ -16,19 +17,33 @@ using namespace korvane::client;
 ///
 /// Where the section translates, each translated assertion that names only parameters is evaluated at
 /// their values, as the simulation would. If one fails, model evaluation must fail too; if each holds or
-/// only warns, it must not. So too for each item of the section alone, and for a section of one
+/// only warns, it must not, and both roads must warn alike. So too for each item of the section alone, for
+/// each assertion alone where it stands, the others replaced by one that holds, and for a section of one
 /// if-equation written as a conditional section of the model, of which a compiler translates only the
-/// branch that it selects at the parameters' values. An assertion of action 0 must neither fail nor warn,
-/// alone, and must change nothing of the section's outcome.
+/// branch that it selects at the parameters' values, computing each condition once, up to the first that
+/// holds. An assertion of action 0 added beside any assertion must change nothing of the model's outcome,
+/// nor of that of the assertion alone.
 ///
-/// One difference is documented, and left out by name unless asked for: a section that reads a value that
-/// is no parameter, such as `time`, which model evaluation passes over and the simulation checks at its
-/// first step. Another needs no leave-out, as translation refuses it: an affine unit, as in
-/// `assert(T > {0, 'degC'})` with T in K by the time the model checks it. Also left out: an assertion that
-/// names no value of the model, which model evaluation never tests.
-/// Translation sees the parameters as values of the simulation, so a section that needs one of them while
-/// it is translated (in an action, an exponent or the argument of a host call) does not translate, and
-/// lies beyond this check: so does a failure of a called function that another failure wraps.
+/// The roads differ by design in these, which are left out unless asked for:
+/// - a section that reads a value that is no parameter, such as `time` or a derivative, which model
+///   evaluation passes over and the simulation checks at its first step;
+/// - a failed assertion of action 1 warns in the simulation, where model evaluation reports nothing;
+/// - a compiler computes the conditions of a conditional section up to the first that holds, and model
+///   evaluation only those that an assertion needs, so the warnings of the conditions after the last
+///   branch that holds an assertion are not compared.
+/// Warnings are compared as lines, in any order, and only where each road passes the section: where an
+/// assertion fails or cannot be computed, what is computed before it differs with each road's order.
+/// Others need no leave-out, as the roads give no verdict to compare:
+/// - translation refuses an affine unit, as in `assert(T > {0, 'degC'})` with T in K by the time the
+///   model checks it;
+/// - translation translates every branch of an if-equation, and refuses an action that it cannot compute
+///   even in a branch that is not taken, where model evaluation computes nothing;
+/// - translation sees the parameters as values of the simulation, so a section that needs one of them while
+///   it is translated (in an action, an exponent or the argument of a host call) does not translate, and
+///   lies beyond this check: so does a failure of a called function that another failure wraps;
+/// - a compiler cannot select a branch of a conditional section whose condition fails or is not one
+///   logical before one holds;
+/// - model evaluation never tests an assertion that names no value of the model.
 class TwoRoads {
  public:
   enum class Differences { LeftOut, Checked };
@@ -54,17 +69,21 @@ class TwoRoads {
     bool operator==(Outcome const&) const = default;
   };
 
-  /// `added` stands on a line of its own after the section.
-  Outcome modelOutcome(std::string const& section, std::string const& added = {}) const;
+  /// What the road of translation makes of a section: the verdicts of the translated assertions that name a
+  /// value, and the lines that selecting a branch and simulating warn of.
+  struct Simulation {
+    std::vector<Verdict> verdicts;
+    std::string warned = {};
+  };
+
+  Outcome modelOutcome(std::string const& section) const;
 
   /// The comparisons, apart from the evaluations that they compare.
-  ///
-  /// The verdicts of the translated assertions that name a value, against the model's outcome.
-  static boost::optional<std::string> verdictsDisagreement(std::vector<Verdict> const& translated,
-                                                           Outcome const& model);
-  /// The outcome of an assertion of action 0 alone, and that of the section without it and with it.
-  static boost::optional<std::string> actionZeroDisagreement(std::string const& added, Outcome const& alone,
-                                                             Outcome const& without, Outcome const& with);
+  static boost::optional<std::string> simulationDisagreement(Simulation const& translated,
+                                                             Outcome const& model);
+  /// The model's outcome without an added assertion of action 0, and with it.
+  static boost::optional<std::string> actionZeroDisagreement(std::string const& added, Outcome const& without,
+                                                             Outcome const& with);
 
  private:
   /// None for a section that is left out: one that does not read, names what is no parameter, or holds
@@ -74,14 +93,28 @@ class TwoRoads {
   boost::optional<std::string> sectionDisagreement(std::string const& section, EqnItems const& items) const;
   boost::optional<std::string> conditionalSectionDisagreement(std::string const& section,
                                                               EqnItems const& items) const;
+  boost::optional<std::string> actionZeroDisagreement(std::string const& section,
+                                                      EqnItems const& items) const;
 
   /// None where translation refuses the items, leaves equations, or fails an assertion that names no value.
-  boost::optional<std::vector<Verdict>> translatedVerdicts(EqnItems const& items) const;
-  Verdict verdictOf(kel::core::Assert const& assertion) const;
+  boost::optional<Simulation> simulated(EqnItems const& items) const;
+  Verdict verdictOf(kel::core::Assert const& assertion, std::string& warned) const;
 
-  /// Whether a condition holds at the parameters' values, as a compiler selects a branch; none where it
-  /// cannot be evaluated.
-  boost::optional<bool> holds(Expr const& condition) const;
+  /// A condition at the parameters' values, as a compiler computes it to select a branch: it fails where a
+  /// function that it calls fails, and is refused where it cannot be computed as one logical otherwise.
+  enum class Condition { Holds, False, Fails, Refused };
+  Condition computed(Expr const& condition, std::string& warned) const;
+
+  /// A branch of an if-equation and its condition; none for the else branch.
+  using Branch = std::pair<Expr const*, EqnItems>;
+
+  /// Where a compiler refuses a condition, model evaluation must pass over the assertions of the branches
+  /// from there on: its outcome must be that of the section with those assertions replaced by ones that hold.
+  boost::optional<std::string> passedOver(std::string const& section, std::span<Branch const> refused,
+                                          Outcome const& model) const;
+
+  /// The conditional section of the model that the section of one if-equation is written as.
+  boost::optional<ComponentBuilder> asSection(std::string const& section) const;
 
   /// The model "m" of the parameters alone.
   ComponentBuilder withParameters() const;

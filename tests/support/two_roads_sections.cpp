@@ -4,7 +4,8 @@
 namespace test {
 namespace {
 
-/// Where the assertion A stands. Each if-equation is checked as a conditional section of the model too.
+/// Where the assertion A stands, and the condition C around it, if any. Each if-equation is checked as a
+/// conditional section of the model too.
 constexpr char const* places[] = {
     "A",
     "if 2 < 3 then A end",
@@ -16,22 +17,33 @@ constexpr char const* places[] = {
     "if 2 < 3 then assert(two > 0, 'x') else A end",
     "if p > 1 then if 3 < 2 then A end end",
     "if 2 < 3 then if p > 5 then A end end",
-    "if p > 1 then A end",
-    "if p > 1 then assert(two > 0, 'x') elseif p > 0 then A end",
     "if p > 5 then A end",
     "let c = 1 in A end",
+    // Before, in and after the branch that is taken, behind a condition that is computed or not.
+    "if C then A end",
+    "if C then assert(two > 0, 'x') else A end",
+    "if p > 5 then A elseif C then assert(two > 0, 'x') end",
+    "if p > 5 then assert(two > 0, 'x') elseif C then A end",
+    "if p > 1 then assert(two > 0, 'x') elseif C then A end",
+    "if p > 1 then assert(two > 0, 'x') elseif C then assert(two > 0, 'x') else A end",
+    "if p > 1 then if C then A end end",
+    "if C then let c = 1 in A end end",
+    "let c = 1 in if C then A end end",
 };
 
-/// Its predicate, which holds but for what it calls, if anything. Translation computes the argument of a
-/// host call and the action of a called function at once, so those calls take literals.
-constexpr char const* predicates[] = {
-    "p < 0",                 // calls nothing, and fails
+/// What a condition or a predicate calls, if anything. Each holds but for that. Translation computes the
+/// argument of a host call and the action of a called function at once, so those calls take literals.
+constexpr char const* calls[] = {
+    "p > 1",                 // nothing
     "checked(q) > -9",       // a function that fails
     "act(2) > q",            // one that fails through its action
     "stats.of(chn(2)) > q",  // one that fails through the argument of a host call
     "wary(7) > q",           // one that warns
-    "v(last()) > 6",         // one that reads `end`
 };
+
+/// The predicate of A, which fails if it calls nothing, and the condition C, which may be no logical.
+constexpr char const* predicates[] = {"p < 0", "v(last()) > 6"};
+constexpr char const* conditions[] = {"v > 1"};
 
 constexpr char const* actions[] = {"", ", action = 0", ", action = zero", ", action = 1",
                                    ", action = checked(q)"};
@@ -59,17 +71,32 @@ constexpr char const* recorded[] = {
     "assert(T < {0, 'degC'})",
     "assert(on, 'no'); assert(~on, 'no', action = 1);",
     "assert(checked(q) > 0 || value(time, 's') > 0)",
+    "assert(checked(q) > 0 || der(p) > 0, 'no')",
+    "if checked(q) > 0 then assert(p > 0, 'a') else assert(p > 0, 'b') end",
+    "if p > 1 then assert(p > 0) elseif act(2) > 0 then assert(p > 0, 'e') end",
+    "if p > 1 then assert(p < 0, 'a'); assert(checked(q - 1) > -9) end",
+    "let c = 1 in assert(p < 0, 'a'); assert(checked(q - 1) > -9) end",
 };
 
 }  // namespace
 
 std::vector<std::string> two_roads_sections() {
+  std::vector<std::string> predicate_list(std::begin(predicates), std::end(predicates));
+  predicate_list.insert(predicate_list.begin() + 1, std::begin(calls) + 1, std::end(calls));
+  std::vector<std::string> condition_list(std::begin(calls), std::end(calls));
+  condition_list.insert(condition_list.end(), std::begin(conditions), std::end(conditions));
+
   std::vector<std::string> sections;
   for (std::string const place : places) {
-    for (char const* predicate : predicates) {
-      for (char const* action : actions) {
-        std::string const assertion = "assert(" + std::string(predicate) + ", 'no'" + action + ")";
-        sections.push_back(std::string(place).replace(place.find('A'), 1, assertion));
+    bool const conditional = place.find('C') != std::string::npos;
+    for (std::string const& condition : conditional ? condition_list : std::vector<std::string>{""}) {
+      for (std::string const& predicate : predicate_list) {
+        for (char const* action : actions) {
+          std::string section = place;
+          section.replace(section.find('A'), 1, "assert(" + predicate + ", 'no'" + action + ")");
+          if (conditional) section.replace(section.find('C'), 1, condition);
+          sections.push_back(std::move(section));
+        }
       }
     }
   }
