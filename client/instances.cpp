@@ -55,14 +55,21 @@ LocalSymbolFcns symbols_at(VisitCursor const& cursor, ComponentModel const& mode
               }};
 }
 
+/// Whether `condition` holds. It must be what "||" takes as an operand: one scalar without dimension, which
+/// becomes a logical. Typing "c || c" checks that without computing anything, and names the types of the
+/// condition's identifiers in a failure; then the condition is computed once.
+bool holds(Expr const& condition, ExprTranslator const& translator) {
+  brf::Range const& range = expr_range(condition);
+  translator(Expr(OpExpr(OpExprType::LogicalOr, condition, condition, range)), 1);
+  ExprEvaluator const evaluate(translator);
+  Expr const value(ConcreteValueExpr(evaluate(condition).get<data2::core::Value>(), range));
+  return evaluate(OpExpr(OpExprType::LogicalOr, value, value, range)).get<data2::core::Value>() ==
+         data2::core::Value(true);
+}
+
 /// Null when no branch is taken.
-VFDeclaratives const* selected_branch(VFConditionalSection const& section, ExprEvaluator const& evaluate) {
-  auto const is_taken = [&](VFSection const& branch) {
-    // As an operand of "||", a condition must be a scalar without dimension, and becomes a logical.
-    Expr const& condition = branch.predicate();
-    OpExpr const logical(OpExprType::LogicalOr, condition, condition, expr_range(condition));
-    return evaluate(logical).get<data2::core::Value>() == data2::core::Value(true);
-  };
+VFDeclaratives const* selected_branch(VFConditionalSection const& section, ExprTranslator const& translator) {
+  auto const is_taken = [&](VFSection const& branch) { return holds(branch.predicate(), translator); };
   if (is_taken(section.ifSection())) return &section.ifSection().declaratives();
   for (VFSection const& branch : section.elseifSections()) {
     if (is_taken(branch)) return &branch.declaratives();
@@ -70,14 +77,14 @@ VFDeclaratives const* selected_branch(VFConditionalSection const& section, ExprE
   return section.elseSection() ? &section.elseSection()->declaratives() : nullptr;
 }
 
-void collect(VFDeclaratives const& declaratives, ExprEvaluator const& evaluate, Behaviour& behaviour) {
+void collect(VFDeclaratives const& declaratives, ExprTranslator const& translator, Behaviour& behaviour) {
   brf::check_stack_headroom();
   for (VFEqnItem const& item : declaratives.equations()) {
     item.eqn().visit([&](EqnItem const& equation) { behaviour.equations.push_back(equation); },
                      [&](WhenClause const& clause) { behaviour.whenClauses.push_back(clause); });
   }
   for (VFConditionalSection const& section : declaratives.conditionalSections()) {
-    if (auto const* branch = selected_branch(section, evaluate)) collect(*branch, evaluate, behaviour);
+    if (auto const* branch = selected_branch(section, translator)) collect(*branch, translator, behaviour);
   }
 }
 
@@ -102,7 +109,7 @@ void for_each_instance(ComponentModel const& model, ItemEvaluator::Results const
 
 Behaviour active_behaviour(ComponentInstance const& instance, ExprTranslator const& translator) {
   Behaviour behaviour;
-  collect(instance.model.declaratives(), ExprEvaluator(translator), behaviour);
+  collect(instance.model.declaratives(), translator, behaviour);
   return behaviour;
 }
 

@@ -17,9 +17,10 @@ using EqnItemGetter = boost::function<EqnItem const&(unsigned long)>;
 /// The translator of one scope: a handle to data that never changes, and that keeps the core alive.
 ///
 /// A mistake in the model raises a brf::MessageException, located at the innermost expression concerned
-/// and, for a mistake of types, with the types of its identifiers as causes. Two mistakes have no message:
-/// a field named twice raises FieldValueArray::DuplicateField, and a conversion keyword that is not one word
-/// boost::bad_lexical_cast. The translator stays usable. For one thread at a time, like its core.
+/// and, for a mistake of types, with the types of its identifiers as causes. Three mistakes have no
+/// message: a field named twice raises FieldValueArray::DuplicateField, a matrix row that yields no element
+/// lang::core::InvalidExpressions1, and a conversion keyword that is not one word boost::bad_lexical_cast.
+/// The translator stays usable. For one thread at a time, like its core.
 class KORVANE_API ExprTranslator {
  public:
   ExprTranslator(ExprTranslatorCore const& core, LookupUniquePathFcn const& lookupUniquePathFcn,

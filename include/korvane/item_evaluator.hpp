@@ -11,7 +11,9 @@ namespace korvane::compiler::core {
 ///
 /// A mistake in an init value raises a brf::MessageException with the names of the objects under
 /// evaluation, values that need each other CyclicDependencyInModel, and an assertion that does not hold
-/// AssertDatabaseException. Nothing is kept between calls. For one thread at a time, like its core.
+/// AssertDatabaseException. The mistakes that an ExprTranslator raises without a message, among them
+/// lang::core::InvalidExpressions1 for a matrix row that yields no element, leave as they are, without the
+/// names. Nothing is kept between calls. For one thread at a time, like its core.
 class KORVANE_API ItemEvaluator {
  public:
   /// A ConcreteValueExpr for each item, or for a variable a FieldValueArrayExpr of them. A parameter in an

@@ -33,6 +33,38 @@ TEST_F(Instances, ParametersSelectTheBranchOfASection) {
                with_condition);
 }
 
+TEST_F(Instances, AConditionIsComputedOnceAndTypedAsAnOperandOfOr) {
+  compiler.functions.define("wary", {"a"}, "let r = a * 2 in r; assert(a < 5, 'too large', action = 1) end");
+  std::string const warning = "Warning (korvane:assert:UserMessage): too large\n";
+  struct {
+    std::string condition, outcome;
+    int warnings = 0;
+  } const cases[] = {
+      {"wary(7) < 0", "[1]  x - 2 == 0\n", 1},
+      {"wary(7) - 13", "[1]  x - 1 == 0\n", 1},
+      {"[1, 2] > 1", "ScalarRequired(||, 1x2 logical and 1x2 logical) @3:1 in m"},
+      {"v > 1", "ScalarRequired(||, 1x2 logical and 1x2 logical) @3:1 in m <- IdentifierType(v, [1, 2])"},
+      {"{1, 'm'}", "DimensionlessRequired(||, {double, 'm'} and {double, 'm'}) @3:1 in m"},
+      {"0 / 0", "NanAsLogical @3:0 in m"},
+      {"{a = 1, b = 2}", "InvalidFieldValueArray @3:1 in m"},
+      // A condition of the wrong type computes nothing.
+      {"[wary(7), 1] > 1", "ScalarRequired(||, 1x2 logical and 1x2 logical) @3:1 in m"},
+  };
+  for (auto const& row : cases) {
+    SCOPED_TRACE(row.condition);
+    auto const model = component("m")
+                           .parameter("v", "[1, 2]")
+                           .variable("x", "0")
+                           .sections({{row.condition, "x == 1"}}, "x == 2");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(equations(model), row.outcome);
+    std::string const warned = testing::internal::GetCapturedStderr();
+    std::string repeated;
+    for (int i = 0; i < row.warnings; ++i) repeated += warning;
+    EXPECT_EQ(warned, repeated);
+  }
+}
+
 TEST_F(Instances, EachMemberOfAnArrayHasUnknownsOfItsOwn) {
   auto const pipe =
       component("pipe").parameter("d", "{2, 'm'}").variable("x", "d").equations("x == d").build();

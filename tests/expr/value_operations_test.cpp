@@ -45,6 +45,7 @@ TEST_F(ValueOperations, MatricesTakeEveryValueOfAReferenceAndTheFirstOfACall) {
                    {"[none, 1, ref.both]", "[1, 1, 2]"},
                    {"[divide(7, 2), 9]", "[3, 9]"},
                    {"[1; none]", empty_list},
+                   {"[if 2 < 3 then end]", empty_list},
                    {"[1, {a = 2}]", "InvalidFieldValueArray @1:5"},
                    {"-[1, 2; 3]", "ConcatenationSizes(1x2, 1x1) @1:2"}});
   expect_built({{"[[x]]", "x"}});

@@ -12,6 +12,7 @@
 #include "korvane/simple_evaluate.hpp"
 #include "platform/frontend/parse.hpp"
 #include "platform/frontend/to_string.hpp"
+#include "platform/lang/expressions.hpp"
 #include "support/two_roads.hpp"
 
 namespace {
@@ -58,6 +59,7 @@ void unless_refused(Step step) {
   } catch (brf::MessageException const&) {
   } catch (brf::PreFormattedMessageException const&) {
   } catch (FieldValueArray::DuplicateField const&) {
+  } catch (lang::core::InvalidExpressions1 const&) {
   } catch (boost::bad_lexical_cast const&) {
   }
 }
