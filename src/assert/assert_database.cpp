@@ -26,8 +26,8 @@ struct HeldAction {
   bool idle() const { return kind == EqnAssertion::ActionType::None && warnings.empty(); }
 
   void hear() const {
-    auto const& warn = SimpleEvaluate().warningFcn();
-    for (auto const& [id, text] : warnings) warn(id, text);
+    SimpleEvaluate const evaluator;  // warns as the evaluator of the assertion would
+    for (auto const& [id, text] : warnings) evaluator.warningFcn()(id, text);
     if (failure) std::rethrow_exception(failure);
   }
 };

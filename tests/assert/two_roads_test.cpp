@@ -34,6 +34,21 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
       {"if p > 1 then assert(p > 0, 'a'); " + simulated +
            " elseif checked(q) > 0 then assert(p > 0, 'no', action = p - 1) end",
        "as a conditional section, " + fails},
+      // An item alone is a conditional section too.
+      {"assert(p > 0, 'z'); if p > 5 then assert(p > 0, 'no', action = p - 1) else assert(p > 0, 'a'); " +
+           simulated + " end",
+       "as a conditional section, " + fails},
+      {"assert(checked(q) > 0 || der(p) > 0, 'no')", fails},
+      // Only alone where it stands, as the assertion before it fails on both roads.
+      {"if p > 1 then assert(p < 0, 'a'); " + simulated + " end", fails},
+      {"let c = 1 in assert(p < 0, 'a'); " + simulated + " end", fails},
+      // A failed assertion of action 1 warns in the simulation alone.
+      {"assert(p < 0, 'no', action = 1)",
+       "the model warns of nothing where translation warns of Warning (korvane:assert:UserMessage): no\n"},
+      // Model evaluation computes no condition of a section after the last branch that holds an assertion.
+      {"if p > 5 then assert(p > 0, 'a') elseif wary(7) > q then end",
+       "as a conditional section, the model warns of nothing where translation warns of Warning "
+       "(korvane:assert:UserMessage): too large\n"},
   };
   for (auto const& [section, disagreement] : cases) {
     SCOPED_TRACE(section);
@@ -45,9 +60,15 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
 TEST(TwoRoads, ReportAnAssertionThatChecksUnderAnActionOfNone) {
   // An action of 1 checks nothing that the model reports, but one of 2 does.
   TwoRoads const roads(TwoRoads::Differences::LeftOut, {"1", "2"});
-  EXPECT_EQ(roads.disagreement("assert(p > 0, 'a'); assert(q > 0, 'b')").value_or("none"),
-            "adding assert(q > 0, action = 2) changes the model's outcome from nothing to "
-            "korvane:assert:DefaultID: ");
+  // Wherever it stands, beside an assertion that fails as it does.
+  for (std::string const section :
+       {"assert(p > 0, 'a'); assert(q > 0, 'b')", "if p > 1 then assert(p > 0, 'a'); assert(q > 0, 'b') end",
+        "let c = 1 in assert(p > 0, 'a'); assert(q > 0, 'b') end"}) {
+    SCOPED_TRACE(section);
+    EXPECT_EQ(roads.disagreement(section).value_or("none"),
+              "adding assert(q > 0, action = 2) changes the model's outcome from nothing to "
+              "korvane:assert:DefaultID: ");
+  }
 }
 
 TEST(TwoRoads, CompareTranslationsVerdictsAndWarningsWithTheModelsOutcome) {

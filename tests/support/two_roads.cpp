@@ -139,6 +139,12 @@ std::vector<std::pair<Expr const*, EqnItems>> branches_of(IfExpr const& conditio
   return branches;
 }
 
+/// The if-equation that the items are, if they are one.
+IfExpr const* single_if_equation(EqnItems const& items) {
+  auto const* equation = items.size() == 1 ? items.front().getIf<Expr>() : nullptr;
+  return equation ? equation->getIf<IfExpr>() : nullptr;
+}
+
 /// What stands in the place of an assertion that is not under test.
 constexpr char const* holding = "assert(true)";
 
@@ -249,8 +255,16 @@ boost::optional<EqnItems> TwoRoads::itemsOverParameters(std::string const& secti
 
 boost::optional<std::string> TwoRoads::sectionDisagreement(std::string const& section,
                                                            EqnItems const& items) const {
-  auto const simulation = simulated(items);
-  return simulation ? simulationDisagreement(*simulation, modelOutcome(section)) : boost::none;
+  if (auto const simulation = simulated(items))
+    return simulationDisagreement(*simulation, modelOutcome(section));
+  // Translation may have refused a condition of the section's if-equation.
+  auto const* written = single_if_equation(items);
+  if (!written) return boost::none;
+  auto const branches = branches_of(*written);
+  std::string warned;
+  auto const [stop, truth] = select(branches, branches.size(), warned);
+  if (truth != Condition::Refused) return boost::none;
+  return passedOver(section, std::span(branches).subspan(stop), false);
 }
 
 boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const& section,
@@ -285,8 +299,7 @@ boost::optional<std::string> TwoRoads::actionZeroDisagreement(std::string const&
 
 boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::string const& section,
                                                                       EqnItems const& items) const {
-  auto const* conditional = items.size() == 1 ? items.front().getIf<Expr>() : nullptr;
-  auto const* written = conditional ? conditional->getIf<IfExpr>() : nullptr;
+  auto const* written = single_if_equation(items);
   auto const model = written ? asSection(section) : boost::none;
   if (!model) return boost::none;
   auto const branches = branches_of(*written);
@@ -295,46 +308,55 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   for (std::size_t k = 0; k < branches.size(); ++k) {
     if (!assertions_in(branches[k].second).empty()) needed = k;
   }
-  // As a compiler selects: the first branch whose condition holds, and no condition after it.
+  if (differences_ == Differences::Checked) needed = branches.size();
   Simulation simulation;
-  std::size_t selected = 0;
-  for (; branches[selected].first; ++selected) {
-    std::string warned;
-    Condition const truth = computed(*branches[selected].first, warned);
-    if (selected <= needed || differences_ == Differences::Checked) simulation.warned += warned;
-    if (truth == Condition::Holds) break;
-    if (truth == Condition::Fails) return boost::none;
-    if (truth == Condition::Refused) {
-      return passedOver(section, std::span(branches).subspan(selected), outcomeOf(*model))
-          .map([](std::string const& what) { return "as a conditional section, " + what; });
-    }
-  }
-  auto const branch = simulated(branches[selected].second);
-  if (!branch) return boost::none;
-  simulation.verdicts = branch->verdicts;
-  simulation.warned += branch->warned;
-  auto found = simulationDisagreement(simulation, outcomeOf(*model));
+  auto const [selected, truth] = select(branches, needed, simulation.warned);
+  if (truth == Condition::Fails) return boost::none;
+  auto found = [&]() -> boost::optional<std::string> {
+    if (truth == Condition::Refused) return passedOver(section, std::span(branches).subspan(selected), true);
+    auto const branch = simulated(branches[selected].second);
+    if (!branch) return boost::none;
+    simulation.verdicts = branch->verdicts;
+    simulation.warned += branch->warned;
+    return simulationDisagreement(simulation, outcomeOf(*model));
+  }();
   return found.map([](std::string const& what) { return "as a conditional section, " + what; });
 }
 
+TwoRoads::Selection TwoRoads::select(std::span<Branch const> branches, std::size_t needed,
+                                     std::string& warned) const {
+  // The first branch whose condition holds, and no condition after it.
+  std::size_t k = 0;
+  for (; branches[k].first; ++k) {
+    std::string computing;
+    Condition const truth = computed(*branches[k].first, computing);
+    if (k <= needed) warned += computing;
+    if (truth != Condition::False) return {k, truth};
+  }
+  return {k, Condition::Holds};
+}
+
 boost::optional<std::string> TwoRoads::passedOver(std::string const& section, std::span<Branch const> refused,
-                                                  Outcome const& model) const {
+                                                  bool asConditionalSection) const {
   // What a condition that is not one logical guards checks nothing.
   std::vector<std::pair<brf::Range, std::string>> guarded;
   for (auto const& [condition, body] : refused) {
     for (EqnAssertion const& assertion : assertions_in(body))
       guarded.emplace_back(assertion.range(), holding);
   }
-  auto const without = asSection(SourceText(section).replaced(guarded));
-  if (!without || outcomeOf(*without) == model) return boost::none;
-  return "the model checks what a condition that is not one logical guards: " + model.text() + " where " +
-         outcomeOf(*without).text();
+  auto const outcome = [&](std::string const& text) -> boost::optional<Outcome> {
+    if (!asConditionalSection) return modelOutcome(text);
+    return asSection(text).map([&](ComponentBuilder const& model) { return outcomeOf(model); });
+  };
+  auto const with = outcome(section), without = outcome(SourceText(section).replaced(guarded));
+  if (!with || !without || with == without) return boost::none;
+  return "the model checks what a condition that is not one logical guards: " + with->text() + " where " +
+         without->text();
 }
 
 boost::optional<ComponentBuilder> TwoRoads::asSection(std::string const& section) const {
   auto const items = brf::attempt([&] { return compiler_.readEquations(section); });
-  auto const* conditional = items && items->size() == 1 ? items->front().getIf<Expr>() : nullptr;
-  auto const* written = conditional ? conditional->getIf<IfExpr>() : nullptr;
+  auto const* written = items ? single_if_equation(*items) : nullptr;
   if (!written) return boost::none;
   SourceText const source(section);
   std::vector<std::pair<std::string, std::string>> texts;

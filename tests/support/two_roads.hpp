@@ -108,10 +108,19 @@ class TwoRoads {
   /// A branch of an if-equation and its condition; none for the else branch.
   using Branch = std::pair<Expr const*, EqnItems>;
 
+  /// Where a compiler selects a branch of an if-equation written as a conditional section: the branch at
+  /// which it stops, and the condition there, which holds for the else branch. Warns of what it computes up
+  /// to the branch `needed`.
+  struct Selection {
+    std::size_t branch;
+    Condition condition;
+  };
+  Selection select(std::span<Branch const> branches, std::size_t needed, std::string& warned) const;
+
   /// Where a compiler refuses a condition, model evaluation must pass over the assertions of the branches
   /// from there on: its outcome must be that of the section with those assertions replaced by ones that hold.
   boost::optional<std::string> passedOver(std::string const& section, std::span<Branch const> refused,
-                                          Outcome const& model) const;
+                                          bool asConditionalSection) const;
 
   /// The conditional section of the model that the section of one if-equation is written as.
   boost::optional<ComponentBuilder> asSection(std::string const& section) const;

@@ -45,8 +45,12 @@ constexpr char const* calls[] = {
 constexpr char const* predicates[] = {"p < 0", "v(last()) > 6"};
 constexpr char const* conditions[] = {"v > 1"};
 
-constexpr char const* actions[] = {"", ", action = 0", ", action = zero", ", action = 1",
-                                   ", action = checked(q)"};
+constexpr char const* actions[] = {"",
+                                   ", action = 0",
+                                   ", action = zero",
+                                   ", action = 1",
+                                   ", action = checked(q)",        // one that fails
+                                   ", action = wary(7) * 0 + 1"};  // one that warns
 
 /// Forms outside the product on which the two roads have differed.
 constexpr char const* recorded[] = {
