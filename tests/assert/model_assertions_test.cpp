@@ -354,6 +354,22 @@ TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComp
   }
 }
 
+TEST_F(ModelAssertions, ASectionSelectsOneOfAnyNumberOfBranches) {
+  // A compiler translates one branch however many lie before it; an if-equation's guards grow with them.
+  constexpr int branches = 1500;
+  std::vector<std::pair<std::string, std::string>> sections;
+  std::string equation = "if n == 0 then assert(p > 0)";
+  for (int k = 1; k <= branches; ++k) {
+    sections.emplace_back("n == " + std::to_string(k),
+                          k == branches ? "assert(p < 0, 'last')" : "assert(p > 0)");
+    equation += " elseif n == " + std::to_string(k) +
+                (k == branches ? " then assert(p < 0, 'last')" : " then assert(p > 0)");
+  }
+  auto const model = component("m").parameter("n", std::to_string(branches)).parameter("p", "1");
+  EXPECT_EQ(failure(ComponentBuilder(model).sections(sections)), "UserMessage \"last\" @3002:0 in m");
+  EXPECT_EQ(failure(ComponentBuilder(model).equations(equation + " end")), "NestingTooDeep");
+}
+
 TEST_F(ModelAssertions, FailInTheBranchOfASectionThatIsTaken) {
   std::pair<char const*, char const*> const cases[] = {{"3", "UserMessage \"if\" @4:0 in m"},
                                                        {"2", "UserMessage \"elseif\" @6:0 in m"},

@@ -310,11 +310,13 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   }
   if (differences_ == Differences::Checked) needed = branches.size();
   Simulation simulation;
-  auto const [selected, truth] = select(branches, needed, simulation.warned);
-  if (truth == Condition::Fails) return boost::none;
+  Selection const selection = select(branches, needed, simulation.warned);
+  if (selection.condition == Condition::Fails) return boost::none;
   auto found = [&]() -> boost::optional<std::string> {
-    if (truth == Condition::Refused) return passedOver(section, std::span(branches).subspan(selected), true);
-    auto const branch = simulated(branches[selected].second);
+    if (selection.condition == Condition::Refused) {
+      return passedOver(section, std::span(branches).subspan(selection.branch), true);
+    }
+    auto const branch = simulated(branches[selection.branch].second);
     if (!branch) return boost::none;
     simulation.verdicts = branch->verdicts;
     simulation.warned += branch->warned;
