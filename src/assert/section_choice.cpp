@@ -7,10 +7,11 @@ namespace korvane::compiler::core {
 SectionChoice::SectionChoice(boost::optional<Branch> around, std::vector<Condition> const& conditions)
     : around_(std::move(around)) {
   auto named = std::make_shared<PathSet const>();
+  PathSet const nothing;
   for (Condition const& condition : conditions) {
     conditions_.push_back(condition.map([](auto const& resolved) { return resolved.first; }));
     // Conditions that name the same values share one set, so that each branch costs as much as its own.
-    auto const& own = condition ? condition->second : PathSet();
+    PathSet const& own = condition ? condition->second : nothing;
     if (!std::ranges::all_of(own, [&](UniquePath const& path) { return named->count(path); })) {
       auto wider = std::make_shared<PathSet>(*named);
       wider->insert(own.begin(), own.end());
