@@ -45,6 +45,12 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
       // A failed assertion of action 1 warns in the simulation alone.
       {"assert(p < 0, 'no', action = 1)",
        "the model warns of nothing where translation warns of Warning (korvane:assert:UserMessage): no\n"},
+      // The model tests an assertion in a branch of a section whose conditions name a value, as the
+      // simulation does, although the assertion names none.
+      {"if p > 1 then assert(wary(7) < 1, 'no', action = 1) else assert(p > 0, 'b', action = p - 1) end",
+       "as a conditional section, the model warns of Warning (korvane:assert:UserMessage): too large\n where "
+       "translation warns of Warning (korvane:assert:UserMessage): too large\nWarning "
+       "(korvane:assert:UserMessage): no\n"},
       // Model evaluation computes no condition of a section after the last branch that holds an assertion.
       {"if p > 5 then assert(p > 0, 'a') elseif wary(7) > q then end",
        "as a conditional section, the model warns of nothing where translation warns of Warning "
@@ -77,7 +83,7 @@ TEST(TwoRoads, CompareTranslationsVerdictsAndWarningsWithTheModelsOutcome) {
   std::string const model_fails = "the model fails what translation holds: id: no";
   struct {
     std::vector<Verdict> translated;
-    std::string warned;
+    char const* warned;  // none where unknown
     Outcome model;
     char const* disagreement;
   } const cases[] = {
@@ -101,10 +107,12 @@ TEST(TwoRoads, CompareTranslationsVerdictsAndWarningsWithTheModelsOutcome) {
       {{Verdict::Holds}, "b\na\n", {{}, "a\nb\n"}, "none"},
       {{Verdict::Undecided}, "too large\n", passes, "none"},
       {{Verdict::Fails}, "too large\n", fails, "none"},
+      {{Verdict::Holds}, nullptr, warns, "none"},
   };
   for (auto const& row : cases) {
     SCOPED_TRACE(row.model.text());
-    EXPECT_EQ(TwoRoads::simulationDisagreement({row.translated, row.warned}, row.model).value_or("none"),
+    auto const warned = row.warned ? boost::make_optional(std::string(row.warned)) : boost::none;
+    EXPECT_EQ(TwoRoads::simulationDisagreement({row.translated, warned}, row.model).value_or("none"),
               row.disagreement);
   }
 }

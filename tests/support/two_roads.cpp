@@ -310,16 +310,21 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   }
   if (differences_ == Differences::Checked) needed = branches.size();
   Simulation simulation;
-  Selection const selection = select(branches, needed, simulation.warned);
+  Selection const selection = select(branches, needed, *simulation.warned);
   if (selection.condition == Condition::Fails) return boost::none;
   auto found = [&]() -> boost::optional<std::string> {
     if (selection.condition == Condition::Refused) {
       return passedOver(section, std::span(branches).subspan(selection.branch), true);
     }
-    auto const branch = simulated(branches[selection.branch].second);
+    // The model tests each assertion of a branch whose conditions name a value.
+    auto const conditions = std::span(branches).first(selection.branch + 1);
+    bool const tested = std::ranges::any_of(
+        conditions, [](Branch const& branch) { return branch.first && !UsedIds(*branch.first).empty(); });
+    auto const branch = simulated(branches[selection.branch].second, tested);
     if (!branch) return boost::none;
     simulation.verdicts = branch->verdicts;
-    simulation.warned += branch->warned;
+    simulation.warned =
+        branch->warned.map([&](std::string const& warned) { return *simulation.warned + warned; });
     return simulationDisagreement(simulation, outcomeOf(*model));
   }();
   return found.map([](std::string const& what) { return "as a conditional section, " + what; });
@@ -373,7 +378,7 @@ boost::optional<ComponentBuilder> TwoRoads::asSection(std::string const& section
   return brf::attempt([&] { return ComponentBuilder(withParameters()).sections(texts, otherwise); });
 }
 
-boost::optional<TwoRoads::Simulation> TwoRoads::simulated(EqnItems const& items) const {
+boost::optional<TwoRoads::Simulation> TwoRoads::simulated(EqnItems const& items, bool tested) const {
   auto const translated = brf::attempt([&] { return translate_equations(compiler_.translator(), items); });
   if (!translated) return boost::none;
   // The assertions of a section with equations lie inside its residuals.
@@ -381,13 +386,16 @@ boost::optional<TwoRoads::Simulation> TwoRoads::simulated(EqnItems const& items)
   if (residuals && !residuals->exprs().empty()) return boost::none;
   Simulation simulation;
   for (kel::core::Assert const& assertion : residuals ? Asserts() : translated->get<Asserts>()) {
-    Verdict const verdict = verdictOf(assertion, simulation.warned);
-    if (!names_a_value(assertion.pred())) {
+    std::string warned;
+    Verdict const verdict = verdictOf(assertion, warned);
+    if (!tested && !names_a_value(assertion.pred())) {
       // The model may still test it: the function that it calls may drop the value that it is given.
       if (verdict == Verdict::Fails) return boost::none;
+      if (!warned.empty()) simulation.warned = boost::none;
       continue;
     }
     simulation.verdicts.push_back(verdict);
+    if (simulation.warned) *simulation.warned += warned;
   }
   return simulation;
 }
@@ -399,10 +407,10 @@ boost::optional<std::string> TwoRoads::simulationDisagreement(Simulation const& 
   bool const holds = std::ranges::all_of(verdicts, [](Verdict verdict) { return verdict == Verdict::Holds; });
   if (fails && !model.raised) return std::string("translation fails an assertion that the model passes");
   if (holds && model.raised) return "the model fails what translation holds: " + *model.raised;
-  if (holds && sorted_lines(translated.warned) != sorted_lines(model.warned)) {
+  if (holds && translated.warned && sorted_lines(*translated.warned) != sorted_lines(model.warned)) {
     auto const lines = [](std::string const& text) { return text.empty() ? std::string("nothing") : text; };
     return "the model warns of " + lines(model.warned) + " where translation warns of " +
-           lines(translated.warned);
+           lines(*translated.warned);
   }
   return boost::none;
 }

@@ -73,7 +73,8 @@ class TwoRoads {
   /// value, and the lines that selecting a branch and simulating warn of.
   struct Simulation {
     std::vector<Verdict> verdicts;
-    std::string warned = {};
+    /// None where the model may or may not test an assertion that warns.
+    boost::optional<std::string> warned = std::string();
   };
 
   Outcome modelOutcome(std::string const& section) const;
@@ -97,7 +98,9 @@ class TwoRoads {
                                                       EqnItems const& items) const;
 
   /// None where translation refuses the items, leaves equations, or fails an assertion that names no value.
-  boost::optional<Simulation> simulated(EqnItems const& items) const;
+  /// `tested`: model evaluation tests each assertion, as it does in a branch of a conditional section whose
+  /// conditions name a value.
+  boost::optional<Simulation> simulated(EqnItems const& items, bool tested = false) const;
   Verdict verdictOf(kel::core::Assert const& assertion, std::string& warned) const;
 
   /// A condition at the parameters' values, as a compiler computes it to select a branch: it fails where a

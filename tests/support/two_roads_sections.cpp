@@ -80,6 +80,8 @@ constexpr char const* recorded[] = {
     "if p > 1 then assert(p > 0) elseif act(2) > 0 then assert(p > 0, 'e') end",
     "if p > 1 then assert(p < 0, 'a'); assert(checked(q - 1) > -9) end",
     "let c = 1 in assert(p < 0, 'a'); assert(checked(q - 1) > -9) end",
+    "if 3 < 2 then assert(lwo > 0, 'x') elseif 2 < 3 then assert(wary(7) > +1) end",
+    "if p > 1 then assert(wary(7) > 1) end",
 };
 
 }  // namespace
