@@ -303,10 +303,17 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   auto const model = written ? asSection(section) : boost::none;
   if (!model) return boost::none;
   auto const branches = branches_of(*written);
-  // Model evaluation computes the conditions up to the last branch that holds an assertion.
+  // Model evaluation tests the assertions that name a value, or whose conditions do, and computes the
+  // conditions up to the last branch that holds one.
+  std::vector<bool> tested;
   std::size_t needed = 0;
-  for (std::size_t k = 0; k < branches.size(); ++k) {
-    if (!assertions_in(branches[k].second).empty()) needed = k;
+  for (auto const& [condition, body] : branches) {
+    tested.push_back((!tested.empty() && tested.back()) ||
+                     (condition && namesAParameter(UsedIds(*condition))));
+    bool const holds_one = std::ranges::any_of(assertions_in(body), [&](EqnAssertion const& assertion) {
+      return tested.back() || namesAParameter(names_in({EqnItem(assertion)}));
+    });
+    if (holds_one) needed = tested.size();
   }
   if (differences_ == Differences::Checked) needed = branches.size();
   Simulation simulation;
@@ -316,11 +323,7 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
     if (selection.condition == Condition::Refused) {
       return passedOver(section, std::span(branches).subspan(selection.branch), true);
     }
-    // The model tests each assertion of a branch whose conditions name a value.
-    auto const conditions = std::span(branches).first(selection.branch + 1);
-    bool const tested = std::ranges::any_of(
-        conditions, [](Branch const& branch) { return branch.first && !UsedIds(*branch.first).empty(); });
-    auto const branch = simulated(branches[selection.branch].second, tested);
+    auto const branch = simulated(branches[selection.branch].second, tested[selection.branch]);
     if (!branch) return boost::none;
     simulation.verdicts = branch->verdicts;
     simulation.warned =
@@ -330,6 +333,11 @@ boost::optional<std::string> TwoRoads::conditionalSectionDisagreement(std::strin
   return found.map([](std::string const& what) { return "as a conditional section, " + what; });
 }
 
+bool TwoRoads::namesAParameter(UsedIds const& names) const {
+  return std::ranges::any_of(names,
+                             [&](brf::HcId const& name) { return values_.count(std::string(name.view())); });
+}
+
 TwoRoads::Selection TwoRoads::select(std::span<Branch const> branches, std::size_t needed,
                                      std::string& warned) const {
   // The first branch whose condition holds, and no condition after it.
@@ -337,7 +345,7 @@ TwoRoads::Selection TwoRoads::select(std::span<Branch const> branches, std::size
   for (; branches[k].first; ++k) {
     std::string computing;
     Condition const truth = computed(*branches[k].first, computing);
-    if (k <= needed) warned += computing;
+    if (k < needed) warned += computing;
     if (truth != Condition::False) return {k, truth};
   }
   return {k, Condition::Holds};

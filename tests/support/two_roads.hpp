@@ -7,6 +7,7 @@
 #include <boost/optional/optional.hpp>
 
 #include "client/component_builder.hpp"
+#include "platform/frontend/used_ids.hpp"
 
 namespace test {
 
@@ -112,8 +113,8 @@ class TwoRoads {
   using Branch = std::pair<Expr const*, EqnItems>;
 
   /// Where a compiler selects a branch of an if-equation written as a conditional section: the branch at
-  /// which it stops, and the condition there, which holds for the else branch. Warns of what it computes up
-  /// to the branch `needed`.
+  /// which it stops, and the condition there, which holds for the else branch. Warns of what the first
+  /// `needed` conditions warn of.
   struct Selection {
     std::size_t branch;
     Condition condition;
@@ -127,6 +128,8 @@ class TwoRoads {
 
   /// The conditional section of the model that the section of one if-equation is written as.
   boost::optional<ComponentBuilder> asSection(std::string const& section) const;
+
+  bool namesAParameter(UsedIds const& names) const;
 
   /// The model "m" of the parameters alone.
   ComponentBuilder withParameters() const;
