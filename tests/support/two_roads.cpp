@@ -145,8 +145,9 @@ IfExpr const* single_if_equation(EqnItems const& items) {
   return equation ? equation->getIf<IfExpr>() : nullptr;
 }
 
-/// What stands in the place of an assertion that is not under test.
-constexpr char const* holding = "assert(true)";
+/// What stands in the place of an assertion that is not under test. It names a value, so that model
+/// evaluation tests it, and computes the conditions around it, as it does those around the assertion.
+constexpr char const* holding = "assert(two == two)";
 
 /// The id under which a translated assertion of action 1 warns of its own failure, so that it can be told
 /// from the warnings of what it calls.
@@ -364,9 +365,11 @@ boost::optional<std::string> TwoRoads::passedOver(std::string const& section, st
     return asSection(text).map([&](ComponentBuilder const& model) { return outcomeOf(model); });
   };
   auto const with = outcome(section), without = outcome(SourceText(section).replaced(guarded));
-  if (!with || !without || with == without) return boost::none;
-  return "the model checks what a condition that is not one logical guards: " + with->text() + " where " +
-         without->text();
+  // Not what it warns of: each assertion that is tested computes the conditions around it again, and one
+  // that replaces an assertion may be tested where the assertion was not.
+  if (!with || !without || with->raised == without->raised) return boost::none;
+  return "the model checks what a condition that is not one logical guards: " +
+         with->raised.value_or("nothing") + " where " + without->raised.value_or("nothing");
 }
 
 boost::optional<ComponentBuilder> TwoRoads::asSection(std::string const& section) const {

@@ -122,7 +122,8 @@ class TwoRoads {
   Selection select(std::span<Branch const> branches, std::size_t needed, std::string& warned) const;
 
   /// Where a compiler refuses a condition, model evaluation must pass over the assertions of the branches
-  /// from there on: its outcome must be that of the section with those assertions replaced by ones that hold.
+  /// from there on: it must raise what it raises with those assertions replaced by ones that hold. Their
+  /// warnings are not compared, as the conditions are computed once for each assertion that is tested.
   boost::optional<std::string> passedOver(std::string const& section, std::span<Branch const> refused,
                                           bool asConditionalSection) const;
 
