@@ -56,8 +56,8 @@ LocalSymbolFcns symbols_at(VisitCursor const& cursor, ComponentModel const& mode
 }
 
 /// Whether `condition` holds. It must be what "||" takes as an operand: one scalar without dimension, which
-/// becomes a logical. Typing "c || c" checks that without computing anything, and names the types of the
-/// condition's identifiers in a failure; then the condition is computed once.
+/// becomes a logical. Typing "c || c" checks that, and names the types of the condition's identifiers in a
+/// failure, computing nothing but the host calls that translation folds; then the condition is computed once.
 bool holds(Expr const& condition, ExprTranslator const& translator) {
   brf::Range const& range = expr_range(condition);
   translator(Expr(OpExpr(OpExprType::LogicalOr, condition, condition, range)), 1);

@@ -30,7 +30,7 @@ class AssertDatabaseData;
 /// more be computed. An assertion that names no model value is never tested, and one that cannot be resolved
 /// or evaluated is passed over; only std::bad_alloc and NestingTooDeep are raised from there, and the failure
 /// of an assertion inside a function that a condition, the predicate or the action calls, as a
-/// kel::core::FailedAssertion.
+/// kel::core::FailedAssertion or as the failure that it caused.
 ///
 /// Copies share one database, which is for one thread at a time.
 class KORVANE_API AssertDatabase {

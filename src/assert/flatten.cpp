@@ -9,16 +9,25 @@ namespace {
 
 /// The guards on the way to a place, innermost first, shared by the places after it.
 struct GuardChain {
+  GuardChain(Guard last, std::shared_ptr<GuardChain> outer, std::size_t count)
+      : guard(std::move(last)), before(std::move(outer)), length(count) {}
+  GuardChain(GuardChain const&) = delete;
+
+  /// Releases the links that no other chain shares one by one, however long the chain of branches.
+  ~GuardChain() {
+    while (before && before.use_count() == 1) before = std::move(before->before);
+  }
+
   Guard guard;
-  std::shared_ptr<GuardChain const> before;
+  std::shared_ptr<GuardChain> before;
   std::size_t length;
 };
 
-using Guards = std::shared_ptr<GuardChain const>;
+using Guards = std::shared_ptr<GuardChain>;
 
 Guards followed_by(Guards const& guards, Expr const& condition, bool untakenWhen) {
   std::size_t const length = guards ? guards->length + 1 : 1;
-  return std::make_shared<GuardChain const>(GuardChain{{condition, untakenWhen}, guards, length});
+  return std::make_shared<GuardChain>(Guard{condition, untakenWhen}, guards, length);
 }
 
 /// Outermost first. Raises NestingTooDeep past the limit, before it takes the memory.

@@ -298,21 +298,25 @@ TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComp
        "UserMessage \"else\" @10:0 in part",
        1},
       {{{"checked(q) > 0", "assert(p > 0)"}}, "", "UserMessage \"not positive\" @6:0"},
+      {{{"0 / 0", "n == 1"}}, "assert(p < 0, 'else')", "nothing"},
+      // It waits for each value that the conditions name.
+      {{{"n > 2 || v(3) > 6", "assert(q > 0, 'two')"}}, "", "UserMessage \"two\" @7:0 in part"},
   };
   for (auto const& row : cases) {
     SCOPED_TRACE(row.branches.back().first + " then " + row.branches.back().second);
     auto const model = part("").sections(row.branches, row.otherwise);
     ComponentModel const built = model.build();
-    ComponentModel const nested(
-        built.name(), built.symbolTable(),
-        VFDeclaratives({}, {VFConditionalSection(VFSection(compiler.read("n > 0"), built.declaratives()))}));
-    auto const evaluate_nested = [&] {
-      evaluator()(elaborate(nested), [](UniquePath const&) { return true; });
+    // Inside a branch that is taken, and one that is not, which computes nothing.
+    auto const nested = [&](std::string const& outer) {
+      ComponentModel const within(
+          built.name(), built.symbolTable(),
+          VFDeclaratives({}, {VFConditionalSection(VFSection(compiler.read(outer), built.declaratives()))}));
+      return [&, within] { evaluator()(elaborate(within), [](UniquePath const&) { return true; }); };
     };
     auto const in_array = component("m").item("parts", ComponentArray({part("").build(), built}));
     std::pair<std::string, std::function<std::string()>> const roads[] = {
         {"", [&] { return failure(model); }},
-        {"nested", [&] { return raised(evaluate_nested); }},
+        {"nested", [&] { return raised(nested("n > 0")); }},
         {"in an array", [&] { return failure(in_array); }},
         {"populating", [&] { return failureOfPopulating(model); }}};
     for (auto const& [road, outcome] : roads) {
@@ -327,6 +331,9 @@ TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComp
       }
       EXPECT_EQ(warnings(warned), row.warned) << warned;
     }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(raised(nested("n > 5")), "nothing");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
 
   // Those of an if-equation too, once for each assertion, as the simulation computes each translated one.
@@ -344,6 +351,10 @@ TEST_F(ModelAssertions, TheConditionsAroundAnAssertionAreComputedAsACompilerComp
       {"if checked(q) > -9 then assert(p < 0, 'no', action = 0) end", 0},
       {"if wary(7) > q then assert(p > 0, 'no', action = 0) end", 0},
       {"if n > 2 then assert(p > 0, 'no', action = wary(7) * 0 + 1) end", 1},
+      // What an action of 0 warns of is heard, and nothing more is computed.
+      {"assert(p > 0, 'x', action = wary(7) * 0)", 1},
+      {"assert(checked(q) > 0, 'x', action = wary(7) * 0)", 1},
+      {"if n > 5 then assert(checked(q) > 0, 'x', action = wary(7) * 0) end", 0},
   };
   for (auto const& [text, warned] : equations) {
     SCOPED_TRACE(text);

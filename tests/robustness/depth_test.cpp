@@ -186,6 +186,14 @@ TEST_F(Depth, AnAssertionInEachOfManyBranches) {
                      [&](int n) { return printed(translateEquations(chain(n)).get<Asserts>().size()); });
 }
 
+TEST_F(Depth, ALongChainOfBranchesWithoutAssertions) {
+  auto const chain = [&](int n) {
+    return checkModel("if p0 < 0 then p0 == 0 " + repeated(n, "elseif p0 < 0 then p0 == 0 ") +
+                      "else p0 == 1 end");
+  };
+  expect_at_any_size("1", huge, chain, 4 * huge);
+}
+
 TEST_F(Depth, RunningOutOfStackAtAnyStepChangesNoOutcome) {
   compiler.functions.define("twice", {"a"}, "let b = 2 * a in b; assert(a > 0, action = 1 + 1) end");
   auto const least = [](Action const& action) {

@@ -37,8 +37,9 @@ using namespace korvane::client;
 /// Others need no leave-out, as the roads give no verdict to compare:
 /// - translation refuses an affine unit, as in `assert(T > {0, 'degC'})` with T in K by the time the
 ///   model checks it;
-/// - translation translates every branch of an if-equation, and refuses an action that it cannot compute
-///   even in a branch that is not taken, where model evaluation computes nothing;
+/// - translation translates every branch and condition of an if-equation, and refuses an action or a
+///   condition that it cannot compute even where the simulation would never reach it, where model
+///   evaluation computes nothing;
 /// - translation sees the parameters as values of the simulation, so a section that needs one of them while
 ///   it is translated (in an action, an exponent or the argument of a host call) does not translate, and
 ///   lies beyond this check: so does a failure of a called function that another failure wraps;

@@ -49,8 +49,9 @@ constexpr char const* actions[] = {"",
                                    ", action = 0",
                                    ", action = zero",
                                    ", action = 1",
-                                   ", action = checked(q)",        // one that fails
-                                   ", action = wary(7) * 0 + 1"};  // one that warns
+                                   ", action = checked(q)",       // one that fails
+                                   ", action = wary(7) * 0 + 1",  // one that warns
+                                   ", action = wary(7) * 0"};     // one of 0 that warns
 
 /// Forms outside the product on which the two roads have differed.
 constexpr char const* recorded[] = {
