@@ -60,6 +60,19 @@ void SectionBranches(benchmark::State& state) {
   measure_model(state, compiler, builder.sections(branches));
 }
 
+/// The same, but each condition names a parameter of its own, for which each assertion after it waits.
+void SectionBranchesOnTheirOwnParameters(benchmark::State& state) {
+  Compiler const compiler;
+  ComponentBuilder builder(compiler, "model");
+  std::vector<std::pair<std::string, std::string>> branches;
+  for (std::int64_t k = 1; k <= state.range(0); ++k) {
+    std::string const n = numbered("n", k);
+    builder.parameter(n, k == state.range(0) ? "1" : "0");
+    branches.emplace_back(n + " == 1", "assert(" + n + " > -1)");
+  }
+  measure_model(state, compiler, builder.sections(branches));
+}
+
 /// Each parameter is one element of a table that has as many.
 void TableLookups(benchmark::State& state) {
   Compiler const compiler;
@@ -127,6 +140,7 @@ void LetDeclarations(benchmark::State& state) {
 BENCHMARK(Parameters)->Apply(sizes_from<1000>);
 BENCHMARK(CallsOfAChain)->Apply(sizes_from<20>);
 BENCHMARK(SectionBranches)->Apply(sizes_from<20>);
+BENCHMARK(SectionBranchesOnTheirOwnParameters)->Apply(sizes_from<20>);
 BENCHMARK(TableLookups)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfEquations)->Apply(sizes_from<1000>);
 BENCHMARK(ElseifBranches)->Apply(sizes_from<10>);
