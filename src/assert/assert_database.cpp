@@ -62,6 +62,8 @@ class AssertDatabaseData {
   boost::optional<std::u16string> describeReference(AssertEntry const& entry,
                                                     ValueRef const& reference) const;
   bool testedBefore(std::size_t i, std::size_t j) const;
+  /// Once for each section: what its conditions name and is not known yet.
+  void waitFor(std::shared_ptr<SectionChoice> const& section);
   /// Whether a condition holds, computed alone; none where it is not one logical.
   boost::optional<bool> truth(Expr const& condition) const;
   HeldAction actionOf(FlatAssertion const& assertion) const;
@@ -72,34 +74,59 @@ class AssertDatabaseData {
   ExprEvaluator evaluator_;
   AssertGlobalServices services_;
 
-  /// The assertions that had to wait, and for each path the indexes of those that waited for it.
+  /// The assertions that had to wait, and for each path the indexes of those that waited for it, and the
+  /// conditions of sections that name it.
   std::vector<AssertEntry> entries_;
   boost::unordered_map<UniquePath, std::vector<std::size_t>, brf::Hash> dependents_;
+  boost::unordered_map<UniquePath, std::vector<std::pair<std::shared_ptr<SectionChoice>, std::size_t>>,
+                       brf::Hash>
+      conditions_;
 
   boost::unordered_map<UniquePath, Known, brf::Hash> known_;
 };
 
 void AssertDatabaseData::add(AssertEntry entry) {
-  if (entry.pending.empty()) return;
+  // One that names no value, nor do the conditions that decide its branch, is never tested.
+  if (entry.pending.empty() && !(entry.section && entry.section->namesAValue())) return;
   for (auto path = entry.pending.begin(); path != entry.pending.end();) {
     path = known_.count(*path) ? entry.pending.erase(path) : std::next(path);
   }
-  if (entry.pending.empty()) return process(entry);
+  std::size_t const index = entries_.size();
+  for (auto const* branch = entry.section.get_ptr(); branch; branch = branch->section->around().get_ptr()) {
+    waitFor(branch->section);
+    if (!branch->section->knows(branch->needed(), index)) ++entry.closedSections;
+  }
+  if (entry.pending.empty() && entry.closedSections == 0) return process(entry);
 
   entries_.push_back(std::move(entry));
-  for (UniquePath const& path : entries_.back().pending) dependents_[path].push_back(entries_.size() - 1);
+  for (UniquePath const& path : entries_.back().pending) dependents_[path].push_back(index);
+}
+
+void AssertDatabaseData::waitFor(std::shared_ptr<SectionChoice> const& section) {
+  auto const known = [this](UniquePath const& path) { return known_.count(path) > 0; };
+  for (auto const& [path, condition] : section->waitFor(known))
+    conditions_[path].emplace_back(section, condition);
 }
 
 void AssertDatabaseData::set(UniquePath const& path, data2::core::Value const& value,
                              boost::optional<std::u16string> description) {
   if (!known_.emplace(path, Known{value, std::move(description)}).second) return;
-  auto const waiting = dependents_.find(path);
-  if (waiting == dependents_.end()) return;
 
   std::vector<std::size_t> ready;
-  for (std::size_t const index : waiting->second) {
-    entries_[index].pending.erase(path);
-    if (entries_[index].pending.empty()) ready.push_back(index);
+  if (auto const waiting = dependents_.find(path); waiting != dependents_.end()) {
+    for (std::size_t const index : waiting->second) {
+      AssertEntry& entry = entries_[index];
+      entry.pending.erase(path);
+      if (entry.pending.empty() && entry.closedSections == 0) ready.push_back(index);
+    }
+  }
+  if (auto const waiting = conditions_.find(path); waiting != conditions_.end()) {
+    for (auto const& [section, condition] : waiting->second) {
+      for (std::size_t const index : section->learn(condition)) {
+        AssertEntry& entry = entries_[index];
+        if (--entry.closedSections == 0 && entry.pending.empty()) ready.push_back(index);
+      }
+    }
   }
   std::sort(ready.begin(), ready.end(), [this](std::size_t i, std::size_t j) { return testedBefore(i, j); });
   for (std::size_t const index : ready) process(entries_[index]);

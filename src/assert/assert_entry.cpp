@@ -88,7 +88,6 @@ AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<As
     value_ref(reference);
   entry.assertion.section = boost::none;
   entry.section = assertion.section.map(std::ref(sections));
-  if (entry.section) entry.section->addNamed(entry.pending);
   return entry;
 }
 

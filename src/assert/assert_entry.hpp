@@ -29,9 +29,12 @@ struct AssertEntry {
 
   boost::optional<SectionChoice::Branch> section = {};
 
-  /// The paths that it names, also in its message and in the conditions around it, and that have no value
-  /// yet.
+  /// The paths that it names, also in its message and in the conditions of if-equations around it, and that
+  /// have no value yet.
   PathSet pending = {};
+
+  /// The sections around it whose conditions that decide it name values that are not all known yet.
+  std::size_t closedSections = 0;
 
   /// The first path that each of its references resolved to, of those that mean that path where the
   /// assertion stands.

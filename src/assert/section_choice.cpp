@@ -6,19 +6,46 @@ namespace korvane::compiler::core {
 
 SectionChoice::SectionChoice(boost::optional<Branch> around, std::vector<Condition> const& conditions)
     : around_(std::move(around)) {
-  auto named = std::make_shared<PathSet const>();
-  PathSet const nothing;
   for (Condition const& condition : conditions) {
     conditions_.push_back(condition.map([](auto const& resolved) { return resolved.first; }));
-    // Conditions that name the same values share one set, so that each branch costs as much as its own.
-    PathSet const& own = condition ? condition->second : nothing;
-    if (!std::ranges::all_of(own, [&](UniquePath const& path) { return named->count(path); })) {
-      auto wider = std::make_shared<PathSet>(*named);
-      wider->insert(own.begin(), own.end());
-      named = std::move(wider);
-    }
-    namedUpTo_.push_back(named);
+    named_.push_back(condition ? condition->second : PathSet());
   }
+  firstNaming_ =
+      std::ranges::find_if(named_, [](PathSet const& named) { return !named.empty(); }) - named_.begin();
+}
+
+std::vector<std::pair<UniquePath, std::size_t>> SectionChoice::waitFor(
+    std::function<bool(UniquePath const&)> const& known) {
+  std::vector<std::pair<UniquePath, std::size_t>> unknown;
+  if (!missing_.empty() || named_.empty()) return unknown;
+  missing_.resize(named_.size());
+  for (std::size_t number = 0; number < named_.size(); ++number) {
+    for (UniquePath const& path : named_[number]) {
+      if (known(path)) continue;
+      ++missing_[number];
+      unknown.emplace_back(path, number);
+    }
+  }
+  waiting_.resize(named_.size() + 1);
+  while (known_ < missing_.size() && missing_[known_] == 0) ++known_;
+  return unknown;
+}
+
+bool SectionChoice::knows(std::size_t count, std::size_t entry) {
+  if (known_ >= count) return true;
+  waiting_[count].push_back(entry);
+  return false;
+}
+
+std::vector<std::size_t> SectionChoice::learn(std::size_t number) {
+  std::vector<std::size_t> released;
+  --missing_[number];
+  while (known_ < missing_.size() && missing_[known_] == 0) {
+    ++known_;
+    released.insert(released.end(), waiting_[known_].begin(), waiting_[known_].end());
+    waiting_[known_].clear();
+  }
+  return released;
 }
 
 bool SectionChoice::takes(std::size_t index, ComputeFcn const& compute) {
@@ -44,13 +71,11 @@ bool SectionChoice::Branch::taken(ComputeFcn const& compute) const {
                      [&](Branch const* branch) { return branch->section->takes(branch->index, compute); });
 }
 
-void SectionChoice::Branch::addNamed(PathSet& named) const {
+bool SectionChoice::Branch::namesAValue() const {
   for (Branch const* branch = this; branch; branch = branch->section->around_.get_ptr()) {
-    auto const& upTo = branch->section->namedUpTo_;
-    if (upTo.empty()) continue;
-    PathSet const& those = *upTo[std::min(branch->index, upTo.size() - 1)];
-    named.insert(those.begin(), those.end());
+    if (branch->section->firstNaming_ < branch->needed()) return true;
   }
+  return false;
 }
 
 SectionChoice::Branch SectionChoices::operator()(SectionBranch const& branch) {

@@ -17,6 +17,7 @@ using ComputeFcn = std::function<boost::optional<bool>(Expr const& condition)>;
 
 /// A conditional section of one component, with its conditions in terms of full paths. As a compiler does,
 /// it computes each condition once, in order, and none after the first that holds or cannot be computed.
+/// It also keeps who waits for the values of its conditions, so that each branch costs as much as its own.
 class SectionChoice {
  public:
   struct Branch {
@@ -27,8 +28,11 @@ class SectionChoice {
     /// conditions that this needs and that are not yet known. One that fails is computed again next time.
     bool taken(ComputeFcn const& compute) const;
 
-    /// Adds the paths that those conditions name.
-    void addNamed(PathSet& named) const;
+    /// Whether the conditions that decide it, of its section and those around it, name a value.
+    bool namesAValue() const;
+
+    /// The number of leading conditions of its section that decide it.
+    std::size_t needed() const { return std::min(index + 1, section->conditions_.size()); }
   };
 
   /// Each condition with the paths that it names, or none where it cannot be resolved.
@@ -36,16 +40,39 @@ class SectionChoice {
 
   SectionChoice(boost::optional<Branch> around, std::vector<Condition> const& conditions);
 
+  /// None at the top of the component's section.
+  boost::optional<Branch> const& around() const { return around_; }
+
+  /// Once: counts the values that `known` does not hold, and gives each with the number of the condition
+  /// that names it.
+  std::vector<std::pair<UniquePath, std::size_t>> waitFor(
+      std::function<bool(UniquePath const&)> const& known);
+
+  /// Whether the values of the first `count` conditions are known; where they are not, `entry` waits for
+  /// them.
+  bool knows(std::size_t count, std::size_t entry);
+
+  /// Counts a value of the condition `number` as known, and gives the entries that waited for conditions
+  /// whose values are now all known.
+  std::vector<std::size_t> learn(std::size_t number);
+
  private:
   bool takes(std::size_t index, ComputeFcn const& compute);
 
   boost::optional<Branch> around_;
   std::vector<boost::optional<Expr>> conditions_;
-  std::vector<std::shared_ptr<PathSet const>> namedUpTo_;  // by the conditions up to each
+  std::vector<PathSet> named_;  // by each condition
+  std::size_t firstNaming_;     // the number of the first condition that names a value
 
   // The conditions computed so far are false, but the last one, where it ended the selection.
   std::size_t false_ = 0;
   enum class End { Open, Holds, Unknown } end_ = End::Open;
+
+  // The values that each condition names and that are unknown, none before `waitFor`; the number of leading
+  // conditions whose values are all known; and the entries that wait, by the number of conditions they need.
+  std::vector<std::size_t> missing_;
+  std::size_t known_ = 0;
+  std::vector<std::vector<std::size_t>> waiting_;
 };
 
 /// The sections of one component, each with its conditions resolved once.
