@@ -91,15 +91,18 @@ void AssertDatabaseData::add(AssertEntry entry) {
   for (auto path = entry.pending.begin(); path != entry.pending.end();) {
     path = known_.count(*path) ? entry.pending.erase(path) : std::next(path);
   }
-  std::size_t const index = entries_.size();
+  std::vector<SectionChoice::Branch> closed;
   for (auto const* branch = entry.section.get_ptr(); branch; branch = branch->section->around().get_ptr()) {
     waitFor(branch->section);
-    if (!branch->section->knows(branch->needed(), index)) ++entry.closedSections;
+    if (!branch->section->knows(branch->needed())) closed.push_back(*branch);
   }
-  if (entry.pending.empty() && entry.closedSections == 0) return process(entry);
+  entry.closedSections = closed.size();
+  if (entry.pending.empty() && closed.empty()) return process(entry);
 
   entries_.push_back(std::move(entry));
+  std::size_t const index = entries_.size() - 1;
   for (UniquePath const& path : entries_.back().pending) dependents_[path].push_back(index);
+  for (SectionChoice::Branch const& branch : closed) branch.section->await(branch.needed(), index);
 }
 
 void AssertDatabaseData::waitFor(std::shared_ptr<SectionChoice> const& section) {

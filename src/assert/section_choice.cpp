@@ -31,12 +31,6 @@ std::vector<std::pair<UniquePath, std::size_t>> SectionChoice::waitFor(
   return unknown;
 }
 
-bool SectionChoice::knows(std::size_t count, std::size_t entry) {
-  if (known_ >= count) return true;
-  waiting_[count].push_back(entry);
-  return false;
-}
-
 std::vector<std::size_t> SectionChoice::learn(std::size_t number) {
   std::vector<std::size_t> released;
   --missing_[number];

@@ -48,9 +48,11 @@ class SectionChoice {
   std::vector<std::pair<UniquePath, std::size_t>> waitFor(
       std::function<bool(UniquePath const&)> const& known);
 
-  /// Whether the values of the first `count` conditions are known; where they are not, `entry` waits for
-  /// them.
-  bool knows(std::size_t count, std::size_t entry);
+  /// Whether the values of the first `count` conditions are known.
+  bool knows(std::size_t count) const { return known_ >= count; }
+
+  /// Lets `entry` wait for the values of the first `count` conditions, which are not known.
+  void await(std::size_t count, std::size_t entry) { waiting_[count].push_back(entry); }
 
   /// Counts a value of the condition `number` as known, and gives the entries that waited for conditions
   /// whose values are now all known.
