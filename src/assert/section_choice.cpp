@@ -27,17 +27,17 @@ std::vector<std::pair<UniquePath, std::size_t>> SectionChoice::waitFor(
     }
   }
   waiting_.resize(named_.size() + 1);
-  while (known_ < missing_.size() && missing_[known_] == 0) ++known_;
+  while (knownConditions_ < missing_.size() && missing_[knownConditions_] == 0) ++knownConditions_;
   return unknown;
 }
 
 std::vector<std::size_t> SectionChoice::learn(std::size_t number) {
   std::vector<std::size_t> released;
   --missing_[number];
-  while (known_ < missing_.size() && missing_[known_] == 0) {
-    ++known_;
-    released.insert(released.end(), waiting_[known_].begin(), waiting_[known_].end());
-    waiting_[known_].clear();
+  while (knownConditions_ < missing_.size() && missing_[knownConditions_] == 0) {
+    ++knownConditions_;
+    released.insert(released.end(), waiting_[knownConditions_].begin(), waiting_[knownConditions_].end());
+    waiting_[knownConditions_].clear();
   }
   return released;
 }

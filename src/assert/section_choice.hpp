@@ -49,7 +49,7 @@ class SectionChoice {
       std::function<bool(UniquePath const&)> const& known);
 
   /// Whether the values of the first `count` conditions are known.
-  bool knows(std::size_t count) const { return known_ >= count; }
+  bool knows(std::size_t count) const { return knownConditions_ >= count; }
 
   /// Lets `entry` wait for the values of the first `count` conditions, which are not known.
   void await(std::size_t count, std::size_t entry) { waiting_[count].push_back(entry); }
@@ -73,7 +73,7 @@ class SectionChoice {
   // The values that each condition names and that are unknown, none before `waitFor`; the number of leading
   // conditions whose values are all known; and the entries that wait, by the number of conditions they need.
   std::vector<std::size_t> missing_;
-  std::size_t known_ = 0;
+  std::size_t knownConditions_ = 0;
   std::vector<std::vector<std::size_t>> waiting_;
 };
 
