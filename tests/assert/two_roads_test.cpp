@@ -39,6 +39,8 @@ TEST(TwoRoads, ReportTheDifferencesThatTheyLeaveOut) {
            simulated + " end",
        "as a conditional section, " + fails},
       {"assert(checked(q) > 0 || der(p) > 0, 'no')", fails},
+      // Model evaluation refuses the subscript before it computes `checked(q)`.
+      {"assert(checked(q) > 0 || two(p) > 0, 'no')", fails},
       // Only alone where it stands, as the assertion before it fails on both roads.
       {"if p > 1 then assert(p < 0, 'a'); " + simulated + " end", fails},
       {"let c = 1 in assert(p < 0, 'a'); " + simulated + " end", fails},

@@ -207,6 +207,7 @@ TwoRoads::TwoRoads(Differences differences, std::vector<std::string> idle)
     UniquePath const path({UniquePathElement(MemberPathElement{brf::HcId(name)})});
     data2::core::Value const value = ItemEvaluator::extractValue(results.at(path));
     compiler_.symbols.define(name, TypedExpression(value.type(), lang::core::ValuePath(brf::HcId(name))));
+    constants_.define(name, value);
     values_.emplace(name, to_constant(value));
   }
 }
@@ -408,7 +409,18 @@ boost::optional<TwoRoads::Simulation> TwoRoads::simulated(EqnItems const& items,
     simulation.verdicts.push_back(verdict);
     if (simulation.warned) *simulation.warned += warned;
   }
+  bool const fails = std::ranges::find(simulation.verdicts, Verdict::Fails) != simulation.verdicts.end();
+  if (fails && differences_ == Differences::LeftOut && refusedAsConstants(items)) return boost::none;
   return simulation;
+}
+
+bool TwoRoads::refusedAsConstants(EqnItems const& items) const {
+  try {
+    ExprTranslator const translator = compiler_.translator(constants_.lookups());
+    return !brf::attempt<kel::core::FailedAssertion>([&] { return translate_equations(translator, items); });
+  } catch (brf::Exception const&) {  // a failed assertion, which model evaluation raises too
+    return false;
+  }
 }
 
 boost::optional<std::string> TwoRoads::simulationDisagreement(Simulation const& translated,

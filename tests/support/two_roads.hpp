@@ -29,6 +29,10 @@ using namespace korvane::client;
 /// - a section that reads a value that is no parameter, such as `time` or a derivative, which model
 ///   evaluation passes over and the simulation checks at its first step;
 /// - a failed assertion of action 1 warns in the simulation, where model evaluation reports nothing;
+/// - model evaluation sees the parameters as constants, so it may refuse what the simulation computes only
+///   after a failed assertion, such as the subscript out of range in `assert(checked(q) > 0 || two(p) > 0)`,
+///   and then passes over the assertion: where translating the section with the parameters as constants
+///   fails otherwise than by a failed assertion, a failure of the simulation is not compared;
 /// - a compiler computes the conditions of a conditional section up to the first that holds, and model
 ///   evaluation only those that an assertion needs, so the warnings of the conditions after the last
 ///   branch that holds an assertion are not compared.
@@ -105,6 +109,10 @@ class TwoRoads {
   boost::optional<Simulation> simulated(EqnItems const& items, bool tested = false) const;
   Verdict verdictOf(kel::core::Assert const& assertion, std::string& warned) const;
 
+  /// Whether translating the items with the parameters as constants, as model evaluation sees them, fails
+  /// otherwise than by a failed assertion.
+  bool refusedAsConstants(EqnItems const& items) const;
+
   /// A condition at the parameters' values, as a compiler computes it to select a branch: it fails where a
   /// function that it calls fails, and is refused where it cannot be computed as one logical otherwise.
   enum class Condition { Holds, False, Fails, Refused };
@@ -140,6 +148,7 @@ class TwoRoads {
   Differences differences_;
   std::vector<std::string> idle_;
   Compiler compiler_;
+  Symbols constants_;  // the parameters as model evaluation sees them
   std::vector<std::pair<std::string, std::string>> parameters_;
   std::map<std::string, lang::core::Constant> values_;
 };

@@ -84,6 +84,7 @@ constexpr char const* recorded[] = {
     "if 3 < 2 then assert(lwo > 0, 'x') elseif 2 < 3 then assert(wary(7) > +1) end",
     "if p > 1 then assert(wary(7) > 1) end",
     "if wary(7) then assert(two > 4, 'x') else assert(otnctas.oK(chn(4)) > ',qno', action = 0) end",
+    "assert(checked(q) > 0 || two(p) > 0, 'no')",
     "if [] + wary(7) then assert(two > 4, 'x') else assert(otnctas.oK(chn(4)) > ',qno', action = 0) end",
 };
 
