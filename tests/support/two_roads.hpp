@@ -47,9 +47,10 @@ using namespace korvane::client;
 /// - translation sees the parameters as values of the simulation, so a section that needs one of them while
 ///   it is translated (in an action, an exponent or the argument of a host call) does not translate, and
 ///   lies beyond this check: so does a failure of a called function that another failure wraps;
-/// - a compiler cannot select a branch of a conditional section whose condition fails or is not one
-///   logical before one holds;
-/// - model evaluation never tests an assertion that names no value of the model.
+/// - a compiler cannot select a branch of a conditional section whose condition fails before one holds;
+///   where one is not one logical, the model must raise what it raises without the assertions it guards;
+/// - model evaluation never tests an assertion that names no value of the model, in a branch whose
+///   conditions name none either, so what the simulation makes of one is not compared.
 class TwoRoads {
  public:
   enum class Differences { LeftOut, Checked };
