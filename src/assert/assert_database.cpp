@@ -25,9 +25,10 @@ struct HeldAction {
   /// Whether it lets the assertion check nothing and call nothing more.
   bool idle() const { return kind == EqnAssertion::ActionType::None && warnings.empty(); }
 
+  /// As the evaluator of the assertion would have warned.
   void hear() const {
-    SimpleEvaluate const evaluator;  // warns as the evaluator of the assertion would
-    for (auto const& [id, text] : warnings) evaluator.warningFcn()(id, text);
+    auto const warn = kel::core::defaultWarningHandleFcn();
+    for (auto const& [id, text] : warnings) warn(id, text);
     if (failure) std::rethrow_exception(failure);
   }
 };
@@ -123,7 +124,9 @@ void AssertDatabaseData::set(UniquePath const& path, data2::core::Value const& v
       if (entry.pending.empty() && entry.closedSections == 0) ready.push_back(index);
     }
   }
-  if (auto const waiting = conditions_.find(path); waiting != conditions_.end()) {
+  // Most models have no conditional section, and need not look.
+  if (auto const waiting = conditions_.empty() ? conditions_.end() : conditions_.find(path);
+      waiting != conditions_.end()) {
     for (auto const& [section, condition] : waiting->second) {
       for (std::size_t const index : section->learn(condition)) {
         AssertEntry& entry = entries_[index];
@@ -206,7 +209,7 @@ bool AssertDatabaseData::fails(AssertEntry const& entry) const {
   // As a compiler: it selects the branches of conditional sections, computing each condition once, then
   // translates the action, and the simulation computes the conditions of if-equations, each alone and
   // none after one that rules the branch out. An assertion that checks nothing calls nothing.
-  ComputeFcn const compute = [this](Expr const& condition) { return truth(condition); };
+  auto const compute = [this](Expr const& condition) { return truth(condition); };
   if (entry.section && !entry.section->taken(compute)) return false;
   HeldAction const action = actionOf(entry.assertion);
   if (action.idle()) return false;

@@ -86,7 +86,7 @@ AssertEntry resolve_assertion(FlatAssertion const& assertion, std::shared_ptr<As
   entry.assertion.predicate = rewrite(assertion.predicate);
   for (ValueRef const& reference : collect_message_valuerefs(assertion.assertion.message()))
     value_ref(reference);
-  entry.assertion.section = boost::none;
+  entry.assertion.section = boost::none;  // the entry's `section` stands for it, with full paths
   entry.section = assertion.section.map(std::ref(sections));
   return entry;
 }

@@ -34,10 +34,10 @@ Guards followed_by(Guards const& guards, Expr const& condition, bool untakenWhen
 std::vector<Guard> listed(Guards const& guards) {
   if (!guards) return {};
   check_guard_count(guards->length);
-  std::vector<Guard> list(guards->length, guards->guard);
-  for (GuardChain const* link = guards.get(); link; link = link->before.get()) {
-    list[link->length - 1] = link->guard;
-  }
+  std::vector<Guard> list;
+  list.reserve(guards->length);
+  for (GuardChain const* link = guards.get(); link; link = link->before.get()) list.push_back(link->guard);
+  std::ranges::reverse(list);
   return list;
 }
 

@@ -155,11 +155,7 @@ brf::MessageId const own_warning("test:twoRoads:OwnWarning");
 
 /// The lines, sorted, as the roads may warn in different orders.
 std::string sorted_lines(std::string const& text) {
-  std::vector<std::string> lines;
-  for (std::size_t begin = 0, end; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find('\n', begin), text.size());
-    lines.push_back(text.substr(begin, end - begin));
-  }
+  std::vector<std::string_view> lines = brf::split(text, '\n');
   std::ranges::sort(lines);
   return brf::join(lines, "\n");
 }
@@ -480,11 +476,10 @@ TwoRoads::Verdict TwoRoads::verdictOf(kel::core::Assert const& assertion, std::s
       return brf::is_or_caused_by<kel::core::FailedAssertion>(failure) ? Verdict::Fails : Verdict::Undecided;
     }
   }();
-  std::string const lines = written.text();
   std::string const own = "(" + own_warning.string() + ")";
-  for (std::size_t begin = 0, end; begin < lines.size(); begin = end + 1) {
-    end = std::min(lines.find('\n', begin), lines.size() - 1);
-    if (lines.find(own, begin) > end) warned += lines.substr(begin, end + 1 - begin);
+  std::string const lines = written.text();
+  for (std::string_view const line : brf::split(lines, '\n')) {
+    if (!line.empty() && line.find(own) == std::string_view::npos) warned += std::string(line) + '\n';
   }
   return verdict;
 }
